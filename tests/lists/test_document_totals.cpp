@@ -66,12 +66,15 @@ private Q_SLOTS:
 void DocumentTotalsTest::total_data() {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("net 100 at 20 and net 50 at 5,5") << item("100,00 €", "20,00") + item("50,00 €", "5,50") << "172,75 €";
+    QTest::newRow("net 100 at 20 and net 50 at 5,5")
+        << item("100,00 €", "20,00") + item("50,00 €", "5,50") << "172,75 €";
     QTest::newRow("no items") << QString() << "0,00 €";
-    QTest::newRow("rounded once, not per item") << item("14,97 €", "20,00") + item("35,00 €", "10,00") << "56,46 €";
-    QTest::newRow("a discount line subtracts") << item("100,00 €", "20,00") + item("-10,00 €", "20,00") << "108,00 €";
-    QTest::newRow("incomplete last item ignored") << item("100,00 €", "20,00") + lines({"B", "Vis", "2", "abc"})
-                                                  << "120,00 €";
+    QTest::newRow("rounded once, not per item")
+        << item("14,97 €", "20,00") + item("35,00 €", "10,00") << "56,46 €";
+    QTest::newRow("a discount line subtracts")
+        << item("100,00 €", "20,00") + item("-10,00 €", "20,00") << "108,00 €";
+    QTest::newRow("incomplete last item ignored")
+        << item("100,00 €", "20,00") + lines({"B", "Vis", "2", "abc"}) << "120,00 €";
     QTest::newRow("half cent to the even cent") << item("0,125 €", "0,00") << "0,12 €";
 }
 
@@ -86,13 +89,17 @@ void DocumentTotalsTest::sameAsReader_data() {
     QTest::newRow("empty") << QString();
     QTest::newRow("lone LF") << item("100,00 €", "20,00", "\n") + item("3,33 €", "5,50", "\n");
     QTest::newRow("lone CR") << item("100,00 €", "20,00", "\r");
-    QTest::newRow("mixed breaks, CR CR LF") << QStringLiteral("a\r\r\nb\n\nc\r\n\n100,00 €\r\r\n20,00\n");
+    QTest::newRow("mixed breaks, CR CR LF")
+        << QStringLiteral("a\r\r\nb\n\nc\r\n\n100,00 €\r\r\n20,00\n");
     QTest::newRow("last line without break") << item("100,00 €", "20,00").chopped(2);
-    QTest::newRow("last line empty without break") << item("100,00 €", "20,00") + lines({"", "", "", "", "", ""});
-    QTest::newRow("15 lines") << item("1,00 €", "20,00") + item("2,00 €", "20,00") + QStringLiteral("x");
+    QTest::newRow("last line empty without break")
+        << item("100,00 €", "20,00") + lines({"", "", "", "", "", ""});
+    QTest::newRow("15 lines") << item("1,00 €", "20,00") + item("2,00 €", "20,00") +
+                                     QStringLiteral("x");
     QTest::newRow("blanks and sign") << item("+12,5 €", " 20,00\t") + item("-0,00 €", "-0");
     QTest::newRow("exponent") << item("1,5E2 €", "2e1");
-    QTest::newRow("more digits than held exactly") << item("12345678901234567890,123 €", "0,0000000000000000001");
+    QTest::newRow("more digits than held exactly")
+        << item("12345678901234567890,123 €", "0,0000000000000000001");
     QTest::newRow("three decimals, no symbol") << item("4,990 ", "19,60");
     QTest::newRow("symbol after a word") << item("12,50 EUR", "7");
     QTest::newRow("comma alone") << item(", €", "20,00");
@@ -113,7 +120,9 @@ void DocumentTotalsTest::sameAsReader() {
     const Outcome actual = outcome(gettotal, block);
     QCOMPARE(actual.error, expected.error);
     QVERIFY2(std::memcmp(&actual.value, &expected.value, 10) == 0,
-             qPrintable(QStringLiteral("%1 instead of %2").arg(double(actual.value)).arg(double(expected.value))));
+             qPrintable(QStringLiteral("%1 instead of %2")
+                            .arg(double(actual.value))
+                            .arg(double(expected.value))));
 }
 
 void DocumentTotalsTest::sameAsReaderWherever() {
@@ -123,31 +132,37 @@ void DocumentTotalsTest::sameAsReaderWherever() {
     for (int shift = 0; shift < 24; ++shift) {
         QString block;
         for (int n = 0; n < 60; ++n) {
-            const QString net = QString::number(n * 37 % 1000) + QStringLiteral(",%1 €").arg(n % 100, 2, 10, QLatin1Char('0'));
+            const QString net = QString::number(n * 37 % 1000) +
+                                QStringLiteral(",%1 €").arg(n % 100, 2, 10, QLatin1Char('0'));
             const QString lineBreak = QString::fromLatin1(breaks[(n + shift) % 3]);
             block += (n == 0 ? QString(shift, QLatin1Char('x')) : QStringLiteral("C")) + lineBreak;
             block += QStringLiteral("Plinthe chêne") + lineBreak + QStringLiteral("2") + lineBreak +
                      QStringLiteral("1,00 €") + lineBreak;
             block += net + QString::fromLatin1(breaks[n % 3]) + QStringLiteral("0,00 €\r\n");
-            block += QString::number(n % 25) + QStringLiteral(",5") + QString::fromLatin1(breaks[(n / 3) % 3]);
+            block += QString::number(n % 25) + QStringLiteral(",5") +
+                     QString::fromLatin1(breaks[(n / 3) % 3]);
         }
         const Outcome expected = outcome(readerTotal, block);
         const Outcome actual = outcome(gettotal, block);
         QCOMPARE(expected.error, QString());
         QCOMPARE(actual.error, QString());
-        QVERIFY2(std::memcmp(&actual.value, &expected.value, 10) == 0, qPrintable(QString::number(shift)));
+        QVERIFY2(std::memcmp(&actual.value, &expected.value, 10) == 0,
+                 qPrintable(QString::number(shift)));
     }
 }
 
 void DocumentTotalsTest::moneyTextSameAsFormatFixed() {
     // The totals' money text is written directly for usual amounts; it must be the text
     // of the general formatter for every amount, at both precisions and any symbol.
-    const long double values[] = {0.0L, -0.0L, 0.004L, -0.004L, -0.005L, 0.005L, 0.125L, 2.345L, 17.96L, -12.5L,
-                                  172.75L, 99999.995L, 1e12L + 0.5L, 9.99999999999e12L, 1e13L, 1e15L, 1e17L, 3e19L,
-                                  -7.2e18L, 1234567.8915L};
+    const long double values[] = {
+        0.0L,   -0.0L,  0.004L, -0.004L, -0.005L,    0.005L,       0.125L,
+        2.345L, 17.96L, -12.5L, 172.75L, 99999.995L, 1e12L + 0.5L, 9.99999999999e12L,
+        1e13L,  1e15L,  1e17L,  3e19L,   -7.2e18L,   1234567.8915L};
     for (const long double value : values) {
-        for (const MoneyFormat& format : {MoneyFormat(), MoneyFormat::fromSettings("3", ""), MoneyFormat::fromSettings("2", "EUR")}) {
-            QCOMPARE(getcurstring(value, format), formatFixed(value, format.decimals) + QLatin1Char(' ') + format.symbol);
+        for (const MoneyFormat& format : {MoneyFormat(), MoneyFormat::fromSettings("3", ""),
+                                          MoneyFormat::fromSettings("2", "EUR")}) {
+            QCOMPARE(getcurstring(value, format),
+                     formatFixed(value, format.decimals) + QLatin1Char(' ') + format.symbol);
         }
     }
 }
