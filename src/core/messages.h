@@ -15,3 +15,59 @@ inline QString withText(const QString& message, const QString& text) {
 }
 
 } // namespace vantrel::messages
+
+// Texts of the identifier checks, with %1 standing for the field's owner ("du client",
+// "de l'entreprise") and, where there is one, %2 for the related identifier.
+namespace vantrel::messages {
+
+inline const QString ofCompany = QStringLiteral("de l'entreprise");
+inline const QString ofCustomer = QStringLiteral("du client");
+
+inline const QString sirenLength = QStringLiteral("Le SIREN %1 doit compter 9 chiffres.");
+inline const QString sirenDigits = QStringLiteral("Le SIREN %1 ne doit contenir que des chiffres.");
+inline const QString sirenKey = QStringLiteral(
+    "Le SIREN %1 n'est pas valide : sa clé de contrôle (le dernier chiffre) est fausse.");
+
+inline const QString siretLength = QStringLiteral("Le SIRET %1 doit compter 14 chiffres.");
+inline const QString siretDigits = QStringLiteral("Le SIRET %1 ne doit contenir que des chiffres.");
+inline const QString siretKey = QStringLiteral(
+    "Le SIRET %1 n'est pas valide : sa clé de contrôle (le dernier chiffre) est fausse.");
+inline const QString siretSiren = QStringLiteral("Le SIRET %1 doit commencer par son SIREN (%2).");
+
+inline const QString vatShape = QStringLiteral(
+    "Le numéro de TVA intracommunautaire %1 doit commencer par le code d'un pays de l'Union "
+    "européenne (FR, BE, DE...) suivi de 2 à 13 chiffres ou lettres.");
+inline const QString vatFrenchShape = QStringLiteral(
+    "Le numéro de TVA intracommunautaire %1 doit s'écrire FR, une clé de 2 chiffres, puis les "
+    "9 chiffres du SIREN.");
+inline const QString vatFrenchKey = QStringLiteral(
+    "Le numéro de TVA intracommunautaire %1 n'est pas valide : sa clé ne correspond pas au "
+    "SIREN qu'il contient.");
+inline const QString vatFrenchSiren = QStringLiteral(
+    "Le numéro de TVA intracommunautaire %1 n'est pas valide : le SIREN qu'il contient est "
+    "faux.");
+inline const QString vatSiren =
+    QStringLiteral("Le numéro de TVA intracommunautaire %1 doit contenir son SIREN (%2).");
+
+inline const QString countryCode = QStringLiteral(
+    "Le pays %1 doit être un code de pays à 2 lettres (ISO 3166), par exemple FR pour la "
+    "France.");
+
+inline const QString ibanShape = QStringLiteral(
+    "L'IBAN %1 doit commencer par le code du pays (2 lettres) et une clé de 2 chiffres, suivis "
+    "de chiffres ou de lettres.");
+inline const QString ibanLength =
+    QStringLiteral("L'IBAN %1 doit compter %2 caractères pour ce pays.");
+inline const QString ibanKey =
+    QStringLiteral("L'IBAN %1 n'est pas valide : sa clé de contrôle est fausse.");
+
+inline const QString bicShape = QStringLiteral(
+    "Le BIC %1 doit compter 8 ou 11 caractères : 4 lettres pour la banque, le code du pays, "
+    "puis 2 ou 5 chiffres ou lettres.");
+
+// %1: the field, e.g. "La date d'échéance".
+inline const QString dateShape = QStringLiteral("%1 doit être une date valide écrite jj/mm/aaaa.");
+inline const QString dueDateField = QStringLiteral("La date d'échéance");
+inline const QString deliveryDateField = QStringLiteral("La date de livraison ou de prestation");
+
+} // namespace vantrel::messages
