@@ -1,13 +1,36 @@
+#include "app/command_line.h"
 #include "app/main_form.h"
+#include "app/pdf_export_command.h"
 #include "app/startup.h"
 #include "platform/desktop_platform.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTextStream>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    // The command line is read before Qt starts: an export must start Qt without any
+    // display, and neither it nor the help ever reaches the single-instance guard, so a
+    // running program is left alone.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const vantrel::app::CommandLine command = vantrel::app::parseCommandLine(arguments);
+    switch (command.mode) {
+    case vantrel::app::CommandLine::Mode::Help:
+        QTextStream(stdout) << vantrel::app::usageText();
+        return 0;
+    case vantrel::app::CommandLine::Mode::Refused:
+        QTextStream(stderr) << command.error << '\n';
+        return 2;
+    case vantrel::app::CommandLine::Mode::ExportPdf:
+        return vantrel::app::runPdfExport(argc, argv, command);
+    case vantrel::app::CommandLine::Mode::Window:
+        break;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));

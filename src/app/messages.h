@@ -68,4 +68,49 @@ inline const QString createDialogTitle = QStringLiteral("Créer une base de donn
 inline const QString databaseFilter = QStringLiteral("Base de données Vantrel (*.vtdb)|*.vtdb");
 inline const QString databaseExtension = QStringLiteral("vtdb");
 
+// The command line: its help, its refusals (exit code 2) and the failures of an export
+// run from it (exit code 1), written on the terminal with a line feed after each line.
+inline const QString usage = QStringLiteral(
+    "Utilisation :\n"
+    "  vantrel\n"
+    "      ouvre le programme.\n"
+    "  vantrel --export-pdf [--devis] BASE.vtdb NUMÉRO SORTIE.pdf\n"
+    "      écrit la facture (le devis avec --devis) de numéro NUMÉRO de la base de données\n"
+    "      BASE.vtdb dans le fichier PDF SORTIE.pdf, tel que la commande « Exporter » le fait,\n"
+    "      sans ouvrir de fenêtre.\n"
+    "\n"
+    "Options :\n"
+    "  --export-pdf   exporte un document en PDF sans ouvrir de fenêtre\n"
+    "  --devis        le document à exporter est un devis (une facture sinon)\n"
+    "  -h, --help     affiche cette aide\n"
+    "\n"
+    "Code de sortie : 0 si le fichier PDF a été écrit, 1 si l'exportation a échoué (le fichier\n"
+    "existant reste alors tel quel), 2 si les arguments sont incorrects.\n");
+inline const QString seeHelp =
+    QStringLiteral("Tapez « vantrel --help » pour la liste des options.");
+inline const QString unknownOption = QStringLiteral("Option inconnue : « %1 ».");
+inline const QString quoteWithoutExport =
+    QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
+inline const QString missingArguments =
+    QStringLiteral("Il manque des arguments à « --export-pdf » : %1.");
+inline const QString extraArgument = QStringLiteral("Argument en trop : « %1 ».");
+inline const QString emptyArgument = QStringLiteral("Un argument de « --export-pdf » est vide.");
+inline const QString databaseArgument = QStringLiteral("la base de données");
+inline const QString numberArgument = QStringLiteral("le numéro du document");
+inline const QString pdfArgument = QStringLiteral("le fichier PDF à écrire");
+
+inline const QString databaseMissing =
+    QStringLiteral("Le fichier de base de données « %1 » n'existe pas.");
+inline const QString notADatabase =
+    QStringLiteral("Le fichier « %1 » n'est pas une base de données Vantrel.");
+inline const QString previousFormat =
+    QStringLiteral("La base de données « %1 » a été créée avec la version antérieure : ouvrez-la "
+                   "une fois dans Vantrel "
+                   "pour la mettre à jour.");
+inline const QString laterFormat =
+    QStringLiteral("La base de données « %1 » a été créée avec une version ultérieure de Vantrel.");
+inline const QString invoiceMissing = QStringLiteral("La facture n° %1 n'existe pas dans « %2 ».");
+inline const QString quoteMissing = QStringLiteral("Le devis n° %1 n'existe pas dans « %2 ».");
+inline const QString exportFailed = QStringLiteral("L'exportation en PDF a échoué : %1");
+
 } // namespace vantrel::app::messages

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "output/generate_report.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vantrel::app {
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    enum class Mode {
+        Window,    // the usual desktop program
+        Help,      // the list of options, on standard output
+        ExportPdf, // one document written as a PDF file, without any window
+        Refused    // arguments that make no sense: `error` says why
+    };
+    Mode mode = Mode::Window;
+    output::DocumentKind kind = output::DocumentKind::Invoice;
+    QString database;
+    QString number;
+    QString pdf;
+    QString error;
+};
+
+// Reads the arguments that follow the program's name. Options of our own start with
+// "--"; single-dash arguments (-platform, -style ...) belong to Qt and are left to it,
+// and other bare arguments are ignored by the window as they always were.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The help text: how to call the program and what each option does.
+QString usageText();
+
+} // namespace vantrel::app
