@@ -7,6 +7,9 @@ CREATE TABLE IF NOT EXISTS Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEX
 CREATE TABLE IF NOT EXISTS Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra TEXT );
 CREATE TABLE IF NOT EXISTS Footer25 (Include_footer_check TEXT,Footer_text TEXT );
 CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);
+CREATE TABLE IF NOT EXISTS CompanyLegal30 (Siren TEXT,LegalForm TEXT,Capital TEXT,Register TEXT,VatRegime TEXT,Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT,Nature TEXT,PaymentDays TEXT,Penalty TEXT,Indemnity TEXT,Discount TEXT,Iban TEXT,Bic TEXT,Insurance TEXT,FacturX TEXT );
+CREATE TABLE IF NOT EXISTS CustomersLegal30 (Account TEXT,Kind TEXT,Siren TEXT,Siret TEXT,Tvaintra TEXT,Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT );
+CREATE TABLE IF NOT EXISTS InvoicesLegal30 (Num TEXT,DueDate TEXT,DeliveryDate TEXT,Nature TEXT,BuyerRef TEXT,BuyerKind TEXT,BuyerSiren TEXT,BuyerSiret TEXT,BuyerTvaintra TEXT,BuyerPostcode TEXT,BuyerCity TEXT,BuyerCountry TEXT,BuyerEAddress TEXT,BuyerEScheme TEXT );
 INSERT INTO VerInfo (VerNum) Values ('vantr15');
 
 -- Menuiserie Lefèvre, a joinery in Villefranche-sur-Saône, with its customers, articles,

@@ -1,5 +1,6 @@
 #include "catalogue/customers.h"
 
+#include "catalogue/customer_identity.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
 
@@ -33,6 +34,7 @@ void updateCustomer(db::Connection& dqd, const Customer& c, const QString& oldAc
              quoted(trimStored(c.address)) + QStringLiteral(",Tel =") + quoted(c.tel) + QStringLiteral(",Fax =") +
              quoted(c.fax) + QStringLiteral(",email =") + quoted(c.email) + QStringLiteral(",notes =") +
              quoted(c.notes) + QStringLiteral(" WHERE Account=") + quoted(oldAccount) + QStringLiteral(";"));
+    renameCustomerIdentity(dqd, oldAccount, c.account);
 }
 
 std::optional<Customer> readCustomer(db::Connection& dqd, const QString& account) {

@@ -35,7 +35,7 @@ struct Contact {
 QString trimStored(const QString& text);
 
 void insertCustomer(db::Connection& dqd, const Customer& customer);
-// Every row holding the old account text is updated.
+// Every row holding the old account text is updated; the legal row follows.
 void updateCustomer(db::Connection& dqd, const Customer& customer, const QString& oldAccount);
 std::optional<Customer> readCustomer(db::Connection& dqd, const QString& account);
 // The customer's rows as the main list shows them, read back after a save.

@@ -1,6 +1,7 @@
 #include "db/schema.h"
 
 #include "core/sql_quote.h"
+#include "db/legal_tables.h"
 #include "db/line_item_upgrade.h"
 #include "db/messages.h"
 #include "platform/prompts.h"
@@ -84,6 +85,7 @@ void Create_Tables(Connection& dqd, platform::Prompts& prompts) {
     for (const char* statement : createStatements)
         dqd.exec(QString::fromLatin1(statement));
     dqd.exec(createVerInfo);
+    createLegalTables(dqd);
     if (!dqd.scalar(QStringLiteral("SELECT * From VerInfo")))
         set_db_version(dqd, previousVersion);
     if (get_db_version(dqd) == previousVersion) {

@@ -1,7 +1,9 @@
 #include "documents/deletion.h"
 
+#include "catalogue/customer_identity.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "documents/invoice_legal.h"
 
 namespace vantrel::documents {
 
@@ -24,6 +26,11 @@ void deleteByKey(db::Connection& dqd, lists::Folder folder, const QString& key) 
                                              "DELETE FROM Customers15 WHERE Account='",
                                              "DELETE FROM Articles15 WHERE Code='"};
     dqd.exec(QString::fromLatin1(statements[int(folder)]) + gvs(key) + QStringLiteral("';"));
+    // The legal rows go with the invoice or the customer they belong to.
+    if (folder == lists::Folder::Invoices)
+        deleteInvoiceLegal(dqd, key);
+    else if (folder == lists::Folder::Customers)
+        catalogue::deleteCustomerIdentity(dqd, key);
 }
 
 } // namespace vantrel::documents

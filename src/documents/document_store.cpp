@@ -7,6 +7,7 @@
 #include "core/flags.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "settings/legal_settings.h"
 
 namespace vantrel::documents {
 
@@ -35,6 +36,12 @@ QStringList columnNames(DocumentKind kind) {
                 "Bottom", "Notes", "Articles", "Total"};
     return {"Num", "Customer", "Address", "Dat", "Tel", "Fax", "Email", "Printed", "Invoiced",
             "Bottom", "Notes", "Articles", "Total"};
+}
+
+// The invoice's legal row, written after the invoice itself.
+void saveLegalRow(db::Connection& dqd, const Document& d, const QString& oldNum) {
+    saveInvoiceLegal(dqd, {d.num, oldNum, d.date, d.customer, d.customerAccount, d.terms},
+                     settings::readCompanyLegal(dqd));
 }
 
 } // namespace
@@ -76,6 +83,8 @@ void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& docu
     dqd.exec(QStringLiteral("INSERT INTO ") + table(kind) + QStringLiteral(" (") +
              columnNames(kind).join(QStringLiteral(", ")) + QStringLiteral(")  VALUES (") +
              values.join(QLatin1Char(',')) + QStringLiteral(");"));
+    if (kind == DocumentKind::Invoice)
+        saveLegalRow(dqd, document, QString());
 }
 
 void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const QString& oldNum,
@@ -88,6 +97,8 @@ void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& docu
     // The row is found by its stored number text, whatever form that text has.
     sql += QStringLiteral(" WHERE Num=") + quoted(oldNum) + QStringLiteral(";");
     dqd.exec(sql);
+    if (kind == DocumentKind::Invoice)
+        saveLegalRow(dqd, document, oldNum);
 }
 
 std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind kind, const QString& num,

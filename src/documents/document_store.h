@@ -2,6 +2,7 @@
 
 #include "core/line_items.h"
 #include "core/money.h"
+#include "documents/invoice_legal.h"
 #include "lists/list_loading.h"
 
 #include <QDate>
@@ -32,15 +33,23 @@ struct Document {
     QString bottom;
     QString notes;
     QList<LineItem> items;
+
+    // Invoices only: the account of the customer picked from the catalogue (empty when
+    // the name was typed), and the terms the dialog gives (nullopt: the stored ones, or
+    // their defaults).
+    QString customerAccount;
+    std::optional<InvoiceTerms> terms;
 };
 
 // The stored document of that number, read by column position; nothing when no row.
 std::optional<Document> readDocument(db::Connection& dqd, DocumentKind kind, const QString& num);
 
-// Writes a new row; the total is the rounded sum of the items' gross amounts.
+// Writes a new row; the total is the rounded sum of the items' gross amounts. An
+// invoice also gets its legal row, with the copy of its customer's identifiers.
 void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const MoneyFormat& money);
 // Rewrites the row whose number text is `oldNum` (the text the list showed, so that a
-// number stored as "007" is reached too).
+// number stored as "007" is reached too). An invoice's legal row is written anew and
+// follows the number.
 void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const QString& oldNum,
                     const MoneyFormat& money);
 

@@ -58,6 +58,7 @@ CompanySettings loadsettings(db::Connection& dqd) {
         s.includeFooter = isSettingsFlagSet(footer.constFirst()[0]);
         s.footerText = footer.constFirst()[1];
     }
+    s.legal = readCompanyLegal(dqd, s.siret, s.address);
     return s;
 }
 
@@ -87,6 +88,8 @@ void savesettings(db::Connection& dqd, const CompanySettings& s) {
     dqd.exec(
         QStringLiteral("INSERT INTO Footer25  (Include_footer_check , Footer_text)  VALUES (") +
         footer.join(separator) + QStringLiteral(");"));
+    if (s.legal)
+        writeCompanyLegal(dqd, *s.legal);
     transaction.commit();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/money.h"
+#include "settings/legal_settings.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace vantrel::db {
 class Connection;
@@ -36,6 +38,10 @@ struct CompanySettings {
     bool includeFooter = false;
     QString footerText;
 
+    // The legal data, with their defaults, as loadsettings read them. A caller that does
+    // not set them (nullopt) leaves the stored legal data alone when it saves.
+    std::optional<CompanyLegal> legal;
+
     // setcur's money format for these settings.
     MoneyFormat moneyFormat() const { return MoneyFormat::fromSettings(decimals, currency); }
 };
@@ -45,8 +51,9 @@ struct CompanySettings {
 CompanySettings loadsettings(db::Connection& dqd);
 
 // Empties the three settings tables and writes them anew from `settings`, the logo in
-// its stored text form. The save runs in one transaction, so that a failed save keeps
-// the previous settings; the failure is thrown as the database layer's error.
+// its stored text form, and the legal data when `settings` holds them. The save runs in one
+// transaction, so that a failed save keeps the previous settings; the failure is thrown as the
+// database layer's error.
 void savesettings(db::Connection& dqd, const CompanySettings& settings);
 
 } // namespace vantrel::settings

@@ -53,3 +53,16 @@ inline const QString includeFooter = QStringLiteral("Inclure un pied de page dan
 inline const QString footerNote = QStringLiteral("(pour inclure par exemple d'autres mentions)");
 
 } // namespace vantrel::settings::messages
+
+// The default legal mentions of an invoice.
+namespace vantrel::settings::messages {
+
+inline const QString defaultPenaltyText = QStringLiteral(
+    "En cas de retard de paiement, une pénalité égale à trois fois le taux d'intérêt légal sera "
+    "exigible (art. L441-10 du Code de commerce).");
+inline const QString defaultIndemnityText = QStringLiteral(
+    "Indemnité forfaitaire pour frais de recouvrement : 40 € (art. D441-5 du Code de "
+    "commerce).");
+inline const QString defaultDiscountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
+
+} // namespace vantrel::settings::messages

@@ -292,8 +292,8 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel - Société Nouvelle"));
         QCOMPARE(remembered(*test, 1), file);
         QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT name FROM sqlite_master ORDER BY name;")),
-                 QStringLiteral("Articles15\nCustomers15\nFooter25\nInformations20\nInvoices15\nQuotes15\n"
-                                "Settings15\nVerInfo\n"));
+                 QStringLiteral("Articles15\nCompanyLegal30\nCustomers15\nCustomersLegal30\nFooter25\n"
+                                "Informations20\nInvoices15\nInvoicesLegal30\nQuotes15\nSettings15\nVerInfo\n"));
         QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")), QStringLiteral("vantr15\n"));
     }
 

@@ -129,8 +129,9 @@ void DemoDatabaseTest::isReadBySqlite3() {
              QStringLiteral("ok\n"));
     QCOMPARE(testing::sqlite3Cli(demoPath(), QStringLiteral("SELECT name FROM sqlite_master "
                                                             "WHERE type = 'table' ORDER BY name;")),
-             QStringLiteral("Articles15\nCustomers15\nFooter25\nInformations20\nInvoices15\n"
-                            "Quotes15\nSettings15\nVerInfo\n"));
+             QStringLiteral("Articles15\nCompanyLegal30\nCustomers15\nCustomersLegal30\nFooter25\n"
+                            "Informations20\nInvoices15\nInvoicesLegal30\nQuotes15\nSettings15\n"
+                            "VerInfo\n"));
 }
 
 void DemoDatabaseTest::isInTheCurrentFormat() {

@@ -215,6 +215,17 @@ void SchemaTest::newDatabaseGetsTheTables_data() {
                               << "Include_footer_check,Footer_text";
     QTest::newRow("VerInfo") << "VerInfo"
                              << "VerNum";
+    QTest::newRow("CompanyLegal30")
+        << "CompanyLegal30"
+        << "Siren,LegalForm,Capital,Register,VatRegime,Postcode,City,Country,EAddress,EScheme,"
+           "Nature,PaymentDays,Penalty,Indemnity,Discount,Iban,Bic,Insurance,FacturX";
+    QTest::newRow("CustomersLegal30")
+        << "CustomersLegal30"
+        << "Account,Kind,Siren,Siret,Tvaintra,Postcode,City,Country,EAddress,EScheme";
+    QTest::newRow("InvoicesLegal30")
+        << "InvoicesLegal30"
+        << "Num,DueDate,DeliveryDate,Nature,BuyerRef,BuyerKind,BuyerSiren,BuyerSiret,"
+           "BuyerTvaintra,BuyerPostcode,BuyerCity,BuyerCountry,BuyerEAddress,BuyerEScheme";
 }
 
 void SchemaTest::newDatabaseGetsTheTables() {
@@ -235,8 +246,8 @@ void SchemaTest::newDatabaseGetsTheTables() {
         sqlite3Cli(path(), QStringLiteral(
                                "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;")),
         QStringLiteral(
-            "Articles15\nCustomers15\nFooter25\nInformations20\nInvoices15\nQuotes15\nSettings15\n"
-            "VerInfo\n"));
+            "Articles15\nCompanyLegal30\nCustomers15\nCustomersLegal30\nFooter25\nInformations20\n"
+            "Invoices15\nInvoicesLegal30\nQuotes15\nSettings15\nVerInfo\n"));
     QCOMPARE(
         sqlite3Cli(path(),
                    QStringLiteral(
