@@ -146,6 +146,8 @@ private Q_SLOTS:
             << 30 << 2 << QStringList{"Page1", "mysecondpage", "Page2", "Page3"};
         QTest::newRow("thirty, two-page template")
             << 30 << 1 << QStringList{"Page1", "mysecondpage", "Page2"};
+        QTest::newRow("thirty, four-page template")
+            << 30 << 3 << QStringList{"Page1", "mysecondpage", "Page2", "Page3", "Page4"};
         QTest::newRow("eighty, four-page template")
             << 80 << 3
             << QStringList{"Page1", "mysecondpage", "mypage3", "Page2", "Page3", "Page4"};

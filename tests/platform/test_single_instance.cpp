@@ -52,6 +52,12 @@ void SingleInstanceTest::initTestCase() {
 
 void SingleInstanceTest::init() {
     QLocalServer::removeServer(key());
+    // What an earlier case put at the guard's names, whatever its outcome.
+    for (const QString& name : {QDir::temp().filePath(QStringLiteral("vantrel3-%1").arg(getuid())),
+                                runtime_.filePath(QStringLiteral("vantrel3"))}) {
+        QDir().rmdir(name);
+        QFile::remove(name);
+    }
 }
 
 void SingleInstanceTest::cleanup() {
@@ -130,7 +136,7 @@ void SingleInstanceTest::takenNameNeverStopsTheProgram() {
     QFETCH(QString, what);
     const QString taken = oldPlace
                               ? QDir::temp().filePath(QStringLiteral("vantrel3-%1").arg(getuid()))
-                              : SingleInstanceGuard::defaultKey();
+                              : runtime_.filePath(QStringLiteral("vantrel3"));
     QLocalServer foreign;
     if (what == QLatin1String("file")) {
         QFile file(taken);
@@ -153,9 +159,6 @@ void SingleInstanceTest::takenNameNeverStopsTheProgram() {
         QVERIFY(!later.claim({QStringLiteral("encore")}));
         QVERIFY(handedOver.wait());
     }
-    foreign.close();
-    QDir().rmdir(taken);
-    QFile::remove(taken);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
