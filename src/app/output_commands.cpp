@@ -101,7 +101,8 @@ void buexport1Click(TMainForm& window, DocumentKind kind) {
     platform::guardCommand(p.prompts, [&] {
         output::exportDocument(window.dqd, reportRequest(window, kind, cells.value(0)), *path,
                                output::messages::pageFileName);
-        p.shell.open(*path);
+        if (!p.shell.open(*path))
+            p.prompts.information(output::messages::pdfNotOpened(QDir::toNativeSeparators(*path)));
     });
 }
 

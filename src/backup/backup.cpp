@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +27,21 @@ QString temporaryBeside(const QString& destination) {
     }
 }
 
+// A backup that was killed while it ran leaves its temporary archive behind: ours, the
+// destination's name, ".~" and eight hex digits, or the zip library's own while it
+// writes ours, that name followed by a dot and six characters. Only files of exactly
+// these names are removed, never anything else beside the destination.
+void removeStaleTemporaries(const QString& destination) {
+    const QFileInfo target(destination);
+    const QRegularExpression leftOver(QStringLiteral("^%1\\.~[0-9a-f]{8}(\\.[A-Za-z0-9]{6})?$")
+                                          .arg(QRegularExpression::escape(target.fileName())));
+    const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (leftOver.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+}
+
 // Removes the temporary archive on every way out unless it has taken its place.
 class TemporaryFile {
 public:
@@ -42,6 +58,13 @@ public:
 private:
     QString path_;
 };
+
+// Every SQLite 3 database file starts with these sixteen bytes; an empty file is not a
+// database either, whatever the engine would make of it.
+bool isDatabaseFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
 
 } // namespace
 
@@ -67,7 +90,9 @@ void createFolders(const QString& destination) {
 ArchiveTest writeTestedArchive(const QString& database, const QString& destination,
                                const std::function<void(const QString&)>& beforeTest) {
     // The archive is written beside the destination and renamed over it only once
-    // tested, so a failed backup never destroys the previous one.
+    // tested, so a failed backup never destroys the previous one. What an interrupted
+    // run left goes first, which also gives its disk space back.
+    removeStaleTemporaries(destination);
     TemporaryFile written(temporaryBeside(destination));
     try {
         platform::ZipWriter archive(written.path());
@@ -96,13 +121,19 @@ void extractArchive(const QString& source, const QString& destination) {
         throw Error(messages::destinationExists);
     try {
         platform::ZipReader archive(source);
-        if (archive.entryCount() == 0)
-            throw Error(messages::emptyArchive);
+        if (archive.fileCount() == 0)
+            throw Error(messages::emptyArchive); // no entry at all, or folders only
         // The entry's own name plays no part: each is written under the destination's name.
         archive.extractAll(target.absolutePath(), [&](const QString&) { return target.fileName(); });
         archive.close();
     } catch (const platform::ZipError& error) {
         throw Error(error.message());
+    }
+    // A text file, or a link stored as its target's name, must not be left where the
+    // user expects a database to open.
+    if (!isDatabaseFile(target.absoluteFilePath())) {
+        QFile::remove(target.absoluteFilePath());
+        throw Error(messages::extractedNotADatabase);
     }
 }
 

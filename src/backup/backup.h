@@ -28,7 +28,9 @@ ArchiveTest writeTestedArchive(const QString& database, const QString& destinati
 
 // Writes every entry of the archive at `source` under the file name of `destination`
 // into the destination's folder. A file already at `destination` is never replaced;
-// an archive without entries, or one that cannot be read, throws vantrel::Error.
+// an archive without a file entry (empty, or folders only), or one that cannot be read,
+// throws vantrel::Error. What was written is removed again, with an Error, when it is
+// not a database file.
 void extractArchive(const QString& source, const QString& destination);
 
 } // namespace vantrel::backup

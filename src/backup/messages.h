@@ -62,5 +62,9 @@ inline const QString destinationExists =
 inline const QString extractDone = QStringLiteral("Opération terminée.");
 // An archive without any entry would otherwise end with "Opération terminée." and no file.
 inline const QString emptyArchive = QStringLiteral("La sauvegarde ne contient aucune base de données.");
+// What the archive held was written but is no database: it is removed again.
+inline const QString extractedNotADatabase =
+    QStringLiteral("Le fichier contenu dans la sauvegarde n'est pas une base de données. Il n'a "
+                   "pas été conservé.");
 
 } // namespace vantrel::backup::messages

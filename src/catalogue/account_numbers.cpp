@@ -28,7 +28,11 @@ int nextNumber(db::Connection& dqd, const QString& sql, const QString& prefix) {
 bool numberInUse(db::Connection& dqd, const QString& sql, const QString& prefix, const QString& number) {
     const int wanted = toInteger(number);
     bool found = false;
-    dqd.forEachRow(sql, [&](const QStringList& row) { found = found || numberAfter(row.value(0), prefix) == wanted; });
+    // Every row is read, even after a match, so that a damaged key anywhere in the
+    // table stops the check with its conversion message, as the document numbers do.
+    dqd.forEachRow(sql, [&](const QStringList& row) {
+        found = numberAfter(row.value(0), prefix) == wanted || found;
+    });
     return found;
 }
 

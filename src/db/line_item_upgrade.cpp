@@ -25,7 +25,9 @@ QString rateFromAmounts(const QString& net, const QString& gross) {
 
 QString upgradeLineItems(const QString& oldBlock) {
     const QStringList lines = splitStoredLines(oldBlock);
-    QString block;
+    // Never a null string: the upgraded row stores an empty text, as every other row
+    // does, and not SQL NULL.
+    QString block = QStringLiteral("");
     for (qsizetype start = 0; start + oldItemLines <= lines.size(); start += oldItemLines) {
         for (qsizetype i = start; i < start + oldItemLines; ++i)
             block += lines[i] + QStringLiteral("\r\n");

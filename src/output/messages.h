@@ -41,4 +41,12 @@ inline const QString pageFileName = QStringLiteral("vantr-temp.ndr");
 inline const QString mailtoPrefix = QStringLiteral("mailto:");
 inline const QString printedWord = QStringLiteral("Oui");
 
+// After an export that no program on this desktop could open: where the PDF is.
+inline QString pdfNotOpened(const QString& path) {
+    return QStringLiteral("Le fichier PDF a été enregistré ici :\r%1\r\rAucun programme n'a pu "
+                          "l'ouvrir sur cet "
+                          "ordinateur.")
+        .arg(path);
+}
+
 } // namespace vantrel::output::messages

@@ -1,10 +1,10 @@
 #include "platform/single_instance.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QLocalSocket>
 #include <QPointer>
-
-#include <unistd.h>
+#include <QStandardPaths>
 
 namespace vantrel::platform {
 
@@ -14,10 +14,17 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
 }
 
 QString SingleInstanceGuard::defaultKey() {
-    return QStringLiteral("vantrel3-%1").arg(getuid());
+    // A bare name would put the socket in the shared temporary folder, where any local
+    // account can create it before us.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("vantrel3"));
 }
 
 bool SingleInstanceGuard::claim(const QStringList& arguments) {
+    if (key_.isEmpty())
+        return true; // nowhere private to listen: run without the guard
     QLocalSocket probe;
     probe.connectToServer(key_);
     if (probe.waitForConnected(500)) {
@@ -29,10 +36,12 @@ bool SingleInstanceGuard::claim(const QStringList& arguments) {
         probe.disconnectFromServer();
         return false;
     }
-    // Nobody answered: a socket left by a crashed run is removed before listening.
+    // Nobody answered: a socket left by a crashed run is removed before listening. When
+    // the name stays taken all the same, the program runs unguarded rather than not at all.
     QLocalServer::removeServer(key_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    return server_.listen(key_);
+    server_.listen(key_);
+    return true;
 }
 
 void SingleInstanceGuard::readHandOver() {

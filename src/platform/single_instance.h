@@ -14,10 +14,15 @@ class SingleInstanceGuard : public QObject {
 public:
     explicit SingleInstanceGuard(const QString& key, QObject* parent = nullptr);
 
-    // True when this process is the running instance (it now listens); false when
-    // another one runs and has received `arguments`.
+    // False when another instance runs and has received `arguments`: this start ends.
+    // True otherwise: this process runs, listening for later starts when it can. A name
+    // that something else holds (a file, a folder, no usable runtime folder) never
+    // stops the program; it only runs without the guard.
     bool claim(const QStringList& arguments);
 
+    // The socket's full path in the user's runtime folder, which only the user can
+    // enter, so no other account can take the name first or listen on it. Empty when
+    // the system offers no such folder.
     static QString defaultKey();
 
 Q_SIGNALS:

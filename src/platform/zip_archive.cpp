@@ -257,6 +257,19 @@ void ZipReader::close() {
 
 int ZipReader::entryCount() const { return archive_ ? int(zip_get_num_entries(archive_, 0)) : 0; }
 
+namespace {
+bool isFolderEntry(const QString& name) {
+    return name.endsWith(QLatin1Char('/'));
+}
+} // namespace
+
+int ZipReader::fileCount() const {
+    int files = 0;
+    for (int i = 0; i < entryCount(); ++i)
+        files += !isFolderEntry(entryName(i));
+    return files;
+}
+
 QString ZipReader::entryName(int index) const {
     const char* raw = zip_get_name(archive_, zip_uint64_t(index), ZIP_FL_ENC_RAW);
     if (!raw)
@@ -275,7 +288,7 @@ void ZipReader::extractAll(const QString& folder, const std::function<QString(co
     QSet<QString> written;
     for (int i = 0; i < entryCount(); ++i) {
         const QString name = entryName(i);
-        if (name.endsWith(QLatin1Char('/')))
+        if (isFolderEntry(name))
             continue; // a folder entry holds no data
         const QString target = into.filePath(targetName(name));
         if (!written.contains(target) && QFileInfo::exists(target))

@@ -53,6 +53,8 @@ public:
     ZipReader& operator=(const ZipReader&) = delete;
 
     int entryCount() const;
+    // The entries that hold a file: every entry but the folder entries.
+    int fileCount() const;
     QString entryName(int index) const; // read as CP850 unless the entry says UTF-8
 
     // Writes every entry into `folder`, each under the file name `targetName` gives for

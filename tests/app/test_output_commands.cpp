@@ -255,6 +255,21 @@ private Q_SLOTS:
         QCOMPARE(test->shell.opened.size(), 1);
     }
 
+    // On a desktop without a PDF viewer the export still says where the file went.
+    void exportWithoutViewerTellsWhere() {
+        show(Folder::Invoices);
+        test->shell.opens = false;
+        const QString pdf = dir.filePath(QStringLiteral("Facture d'été.pdf"));
+        test->prompts.expectFile(PromptKind::SaveFile, pdf);
+        test->prompts.expect(PromptKind::Information);
+        window->runCommand(app::Command::Export);
+        QCOMPARE(test->shell.opened, QStringList{pdf});
+        QCOMPARE(test->prompts.shown.last().text,
+                 QStringLiteral("Le fichier PDF a été enregistré ici :\r") + pdf +
+                     QStringLiteral("\r\rAucun programme n'a pu l'ouvrir sur cet ordinateur."));
+        QVERIFY(testing::fileBytes(pdf).startsWith("%PDF-"));
+    }
+
     // Every "/" of the proposed name becomes "-"; a line that is not a number stops
     // the export with the conversion message and opens nothing.
     void exportWithSlashesAndBadAmount() {

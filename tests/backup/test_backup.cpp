@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -271,6 +272,39 @@ private Q_SLOTS:
         QVERIFY(form->BackupButton()->isEnabled());
         QVERIFY(dqd->isOpen());
         QCOMPARE(dqd->scalar(QStringLiteral("SELECT count(*) FROM Customers15;")), QStringLiteral("3"));
+    }
+
+    // A backup killed while it wrote left its temporary archive (or the zip library's)
+    // beside the destination: the next backup there removes it, and nothing else.
+    void staleTemporaryIsRemoved_data() {
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("ours") << "Dupont.vtbk.~1234abcd" << false << true;
+        QTest::newRow("the zip library's") << "Dupont.vtbk.~1234abcd.cmh1zc" << false << true;
+        QTest::newRow("another archive's") << "Autre.vtbk.~1234abcd" << false << false;
+        QTest::newRow("not eight hex digits") << "Dupont.vtbk.~1234abcz" << false << false;
+        QTest::newRow("a user's copy") << "Dupont.vtbk.~1234abcd.sauvegarde" << false << false;
+        QTest::newRow("a folder of that name") << "Dupont.vtbk.~1234abcd" << true << false;
+    }
+    void staleTemporaryIsRemoved() {
+        QFETCH(QString, neighbour);
+        QFETCH(bool, folder);
+        QFETCH(bool, removed);
+        const QString path = dir->filePath(neighbour);
+        if (folder) {
+            QVERIFY(QDir(dir->path()).mkdir(neighbour));
+        } else {
+            QFile stale(path);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write("PK\x03\x04 interrompu");
+        }
+        test->prompts.expect(PromptKind::Information);
+        QVERIFY(backUp(dir->filePath(QStringLiteral("Dupont.vtbk"))));
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        QCOMPARE(unzip({QStringLiteral("-t"), dir->filePath(QStringLiteral("Dupont.vtbk"))})
+                     .startsWith("FAILED"),
+                 false);
     }
 
     // The destination comes back at the next opening only while "Se souvenir de ce

@@ -150,30 +150,57 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("new.vtdb"))));
     }
 
-    // Archives that cannot be used give the library's message (or ours for an empty
-    // one) and leave no file behind.
+    // Archives that cannot be used give the library's message (or ours for one without
+    // a database) and leave no file behind. The hostile entries are made in a folder of
+    // their own and zipped from there.
     void unusableArchives_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a zip") << QStringLiteral("text") << libzipMessage(ZIP_ER_NOZIP);
         QTest::newRow("truncated") << QStringLiteral("truncated") << libzipMessage(ZIP_ER_NOZIP);
         QTest::newRow("empty zip") << QStringLiteral("empty") << messages::emptyArchive;
-        QTest::newRow("encrypted entry") << QStringLiteral("encrypted") << libzipMessage(ZIP_ER_NOPASSWD);
+        QTest::newRow("encrypted entry")
+            << QStringLiteral("encrypted") << libzipMessage(ZIP_ER_NOPASSWD);
+        QTest::newRow("folder only") << QStringLiteral("folder") << messages::emptyArchive;
+        QTest::newRow("text entry")
+            << QStringLiteral("text entry") << messages::extractedNotADatabase;
+        QTest::newRow("empty entry")
+            << QStringLiteral("empty entry") << messages::extractedNotADatabase;
+        QTest::newRow("link entry") << QStringLiteral("link") << messages::extractedNotADatabase;
     }
 
     void unusableArchives() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
         const QString source = dir->filePath(QStringLiteral("bad.vtbk"));
+        QTemporaryDir entries;
+        const auto zipEntries = [&](const QStringList& arguments) {
+            zipTool(entries.path(), QStringList{QStringLiteral("-q")} + arguments +
+                                        QStringList{source, QStringLiteral("Dupont.vtdb")});
+        };
         if (kind == QLatin1String("text")) {
             writeFile(source, "Ceci n'est pas une sauvegarde.");
         } else if (kind == QLatin1String("truncated")) {
             writeFile(source, testing::fileBytes(archive).left(300));
         } else if (kind == QLatin1String("empty")) {
             writeFile(source, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+        } else if (kind == QLatin1String("encrypted")) {
+            zipTool(dir->path(),
+                    {QStringLiteral("-q"), QStringLiteral("-P"), QStringLiteral("secret"),
+                     QStringLiteral("bad.vtbk"), QStringLiteral("Dupont.vtdb")});
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(entries.path()).mkdir(QStringLiteral("Dupont.vtdb")));
+            zipEntries({});
+        } else if (kind == QLatin1String("text entry")) {
+            writeFile(entries.filePath(QStringLiteral("Dupont.vtdb")), "CL001;Dupont\n");
+            zipEntries({});
+        } else if (kind == QLatin1String("empty entry")) {
+            writeFile(entries.filePath(QStringLiteral("Dupont.vtdb")), {});
+            zipEntries({});
         } else {
-            zipTool(dir->path(), {QStringLiteral("-q"), QStringLiteral("-P"), QStringLiteral("secret"),
-                                  QStringLiteral("bad.vtbk"), QStringLiteral("Dupont.vtdb")});
+            // The link points at a real database: only the link itself is stored (-y).
+            QVERIFY(QFile::link(database, entries.filePath(QStringLiteral("Dupont.vtdb"))));
+            zipEntries({QStringLiteral("-y")});
         }
         const QString destination = dir->filePath(QStringLiteral("essai.vtdb"));
         test->prompts.expect(PromptKind::Error);
@@ -183,15 +210,29 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Dupont.vtbk"), QStringLiteral("Dupont.vtdb"), QStringLiteral("bad.vtbk")}));
     }
 
-    // Two entries are written in turn under the destination's name; the last remains.
+    // Two entries are written in turn under the destination's name; the last remains,
+    // and is kept only when it is a database.
+    void twoEntries_data() {
+        QTest::addColumn<bool>("databaseLast");
+        QTest::newRow("database last") << true;
+        QTest::newRow("text last") << false;
+    }
     void twoEntries() {
+        QFETCH(bool, databaseLast);
         writeFile(dir->filePath(QStringLiteral("second.txt")), "deuxième");
-        zipTool(dir->path(), {QStringLiteral("-q"), QStringLiteral("two.vtbk"), QStringLiteral("Dupont.vtdb"),
-                              QStringLiteral("second.txt")});
+        const QStringList names{QStringLiteral("Dupont.vtdb"), QStringLiteral("second.txt")};
+        zipTool(dir->path(), QStringList{QStringLiteral("-q"), QStringLiteral("two.vtbk")} +
+                                 (databaseLast ? QStringList{names[1], names[0]} : names));
         const QString destination = dir->filePath(QStringLiteral("essai.vtdb"));
-        test->prompts.expect(PromptKind::Information);
+        test->prompts.expect(databaseLast ? PromptKind::Information : PromptKind::Error);
         extract(dir->filePath(QStringLiteral("two.vtbk")), destination);
-        QCOMPARE(testing::fileBytes(destination), QByteArray("deuxième"));
+        if (databaseLast) {
+            QCOMPARE(test->prompts.texts(), QStringList{messages::extractDone});
+            QCOMPARE(testing::fileBytes(destination), testing::fileBytes(database));
+        } else {
+            QCOMPARE(test->prompts.texts(), QStringList{messages::extractedNotADatabase});
+            QVERIFY(!QFileInfo::exists(destination));
+        }
     }
 
     // The browse buttons offer the backup files to open and the database name to save.

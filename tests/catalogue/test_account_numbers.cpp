@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace vantrel;
 using namespace vantrel::catalogue;
@@ -120,20 +121,39 @@ private Q_SLOTS:
         QCOMPARE(there_is_like_art(dqd, typed), used);
     }
 
+    void damagedKeysGiveTheConversionMessage_data() {
+        // The damaged key sits between two good ones; the check must reach it whether
+        // the typed number matches a key before it, after it, or none.
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("matches the key before") << "1";
+        QTest::newRow("matches the key after") << "2";
+        QTest::newRow("free") << "3";
+    }
+
     void damagedKeysGiveTheConversionMessage() {
-        keys({"CL001", "CLabc"}, {"ART001", "ART12x"});
-        for (auto call : {std::function<void()>([&] { getnew_custnum(dqd); }),
-                          std::function<void()>([&] { there_is_like_cust(dqd, QStringLiteral("3")); })}) {
+        QFETCH(QString, typed);
+        keys({"CL001", "CLabc", "CL002"}, {"ART001", "ART12x", "ART002"});
+        const auto messageOf = [](const std::function<void()>& call) {
             try {
                 call();
-                QFAIL("a damaged account must stop the command");
             } catch (const ConversionError& error) {
-                QCOMPARE(error.message(), QStringLiteral("''abc'' n'est pas une valeur entière valide"));
+                return error.message();
             }
-        }
-        QVERIFY_THROWS_EXCEPTION(ConversionError, getnew_artnum(dqd));
+            return QStringLiteral("(accepted)");
+        };
+        QCOMPARE(messageOf([&] { there_is_like_cust(dqd, typed); }),
+                 QStringLiteral("''abc'' n'est pas une valeur entière valide"));
+        QCOMPARE(messageOf([&] { there_is_like_art(dqd, typed); }),
+                 QStringLiteral("''12x'' n'est pas une valeur entière valide"));
+        QCOMPARE(messageOf([&] { getnew_custnum(dqd); }),
+                 QStringLiteral("''abc'' n'est pas une valeur entière valide"));
+        QCOMPARE(messageOf([&] { getnew_artnum(dqd); }),
+                 QStringLiteral("''12x'' n'est pas une valeur entière valide"));
+    }
+
+    void noNumberLeftAfterTheLargest() {
         keys({"CL2147483647"}, {});
-        QVERIFY_THROWS_EXCEPTION(ConversionError, getnew_custnum(dqd)); // no number left
+        QVERIFY_THROWS_EXCEPTION(ConversionError, getnew_custnum(dqd));
     }
 
     void emptiedFieldIsRefused() {

@@ -389,10 +389,13 @@ void SchemaTest::itemRewrite() {
     ScriptedPrompts prompts;
     prompts.expect(PromptKind::Information);
     openAndCreateTables(path(), prompts);
-    QCOMPARE(rows(path(), QStringLiteral("SELECT Articles, Total FROM Invoices15;")),
-             (QList<QStringList>{{newItems, "225,10 €"}}));
-    QCOMPARE(rows(path(), QStringLiteral("SELECT Articles, Total FROM Quotes15;")),
-             (QList<QStringList>{{newItems, "60,00 €"}}));
+    // typeof tells an empty text from NULL, which compare equal as QStrings.
+    QCOMPARE(
+        rows(path(), QStringLiteral("SELECT Articles, typeof(Articles), Total FROM Invoices15;")),
+        (QList<QStringList>{{newItems, "text", "225,10 €"}}));
+    QCOMPARE(
+        rows(path(), QStringLiteral("SELECT Articles, typeof(Articles), Total FROM Quotes15;")),
+        (QList<QStringList>{{newItems, "text", "60,00 €"}}));
 }
 
 void SchemaTest::oldSettingsWithoutRows() {

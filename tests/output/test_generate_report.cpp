@@ -127,23 +127,51 @@ private Q_SLOTS:
 
     // Rows on the first page at the models' tops 0.2 apart, then on continuation pages
     // from 0.5 down, each page between its two rules; bl under the last first-page row.
+    // A template may hold pages of its own after Page1 (terms of sale, say): they print
+    // after the continuation pages and keep what they hold.
     void rows_data() {
         QTest::addColumn<int>("items");
+        QTest::addColumn<int>("extraPages");
         QTest::addColumn<QStringList>("pages");
-        QTest::newRow("none") << 0 << QStringList{"Page1"};
-        QTest::newRow("one") << 1 << QStringList{"Page1"};
-        QTest::newRow("first page full") << 21 << QStringList{"Page1"};
-        QTest::newRow("one row over") << 22 << QStringList{"Page1", "mysecondpage"};
-        QTest::newRow("forty") << 40 << QStringList{"Page1", "mysecondpage"};
-        QTest::newRow("second page full") << 73 << QStringList{"Page1", "mysecondpage"};
-        QTest::newRow("eighty") << 80 << QStringList{"Page1", "mysecondpage", "mypage3"};
+        QTest::newRow("none") << 0 << 0 << QStringList{"Page1"};
+        QTest::newRow("one") << 1 << 0 << QStringList{"Page1"};
+        QTest::newRow("first page full") << 21 << 0 << QStringList{"Page1"};
+        QTest::newRow("one row over") << 22 << 0 << QStringList{"Page1", "mysecondpage"};
+        QTest::newRow("forty") << 40 << 0 << QStringList{"Page1", "mysecondpage"};
+        QTest::newRow("second page full") << 73 << 0 << QStringList{"Page1", "mysecondpage"};
+        QTest::newRow("eighty") << 80 << 0 << QStringList{"Page1", "mysecondpage", "mypage3"};
+        QTest::newRow("ten, three-page template")
+            << 10 << 2 << QStringList{"Page1", "Page2", "Page3"};
+        QTest::newRow("thirty, three-page template")
+            << 30 << 2 << QStringList{"Page1", "mysecondpage", "Page2", "Page3"};
+        QTest::newRow("thirty, two-page template")
+            << 30 << 1 << QStringList{"Page1", "mysecondpage", "Page2"};
+        QTest::newRow("thirty, four-page template")
+            << 30 << 3 << QStringList{"Page1", "mysecondpage", "Page2", "Page3", "Page4"};
+        QTest::newRow("eighty, four-page template")
+            << 80 << 3
+            << QStringList{"Page1", "mysecondpage", "mypage3", "Page2", "Page3", "Page4"};
     }
     void rows() {
         QFETCH(int, items);
+        QFETCH(int, extraPages);
         QFETCH(QStringList, pages);
         file->invoice(QStringLiteral("7"), QStringLiteral("Dupont"), QString(),
                       testing::numberedItems(items));
-        const Report r = fill();
+        output::ReportRequest withPages = request();
+        if (extraPages > 0)
+            withPages.templatePath = templateWith([extraPages](Report& t) {
+                for (int k = 2; k < 2 + extraPages; ++k) {
+                    report::Page page;
+                    page.name = QStringLiteral("Page%1").arg(k);
+                    Element terms;
+                    terms.name = QStringLiteral("conditions%1").arg(k);
+                    terms.text = QStringLiteral("Conditions générales, page %1").arg(k);
+                    page.elements.push_back(terms);
+                    t.pages.push_back(page);
+                }
+            });
+        const Report r = fill(withPages);
 
         QStringList names;
         for (const report::Page& p : r.pages)
@@ -192,7 +220,13 @@ private Q_SLOTS:
                                        0.2 * (onFirstPage - 1) +
                                        shipped.pages.front().find("itemcode")->height + 0.03;
         QVERIFY2(near(bl.top, blTop), qPrintable(QString::number(bl.top)));
-        for (int page = 1; page < pages.size(); ++page) {
+        for (int k = 2; k < 2 + extraPages; ++k) {
+            const QString name = QStringLiteral("Page%1").arg(k);
+            QCOMPARE(on(r, name, QStringLiteral("conditions%1").arg(k)).text,
+                     QStringLiteral("Conditions générales, page %1").arg(k));
+            QCOMPARE(std::next(r.pages.begin(), pages.indexOf(name))->elements.size(), size_t(1));
+        }
+        for (int page = 1; page < pages.size() - extraPages; ++page) {
             const int rowsHere = std::min(perPage, items - 21 - (page - 1) * perPage);
             const QString prefix = QStringLiteral("page%1").arg(page + 1);
             const Element& top = on(r, pages[page], prefix + "bl1");

@@ -12,8 +12,12 @@ namespace vantrel::testing {
 
 class RecordingShell : public platform::Shell {
 public:
-    void open(const QString& text) override { opened << text; }
+    bool open(const QString& text) override {
+        opened << text;
+        return opens;
+    }
     QStringList opened;
+    bool opens = true; // false: a desktop with no program for the text
 };
 
 class FixedClock : public platform::Clock {

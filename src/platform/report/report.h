@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <deque>
+#include <list>
 #include <stdexcept>
 
 namespace vantrel::report {
@@ -82,7 +83,10 @@ public:
     Font defaultFont;
     QString title;   // the document information of the PDF
     QString creator; // likewise
-    std::deque<Page> pages;
+    // A list, not a deque: pages are added in the middle (continuation pages go right
+    // after the first page, before any further page of the template), and the layout
+    // keeps references to pages and their elements while it adds them.
+    std::list<Page> pages;
 
     Page* page(const QString& pageName);
     // A new page named `pageName`, printed right after `previous`.
