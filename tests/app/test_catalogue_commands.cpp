@@ -215,6 +215,62 @@ private Q_SLOTS:
             QCOMPARE(sql(QStringLiteral("SELECT Customer FROM Invoices15;")), QStringLiteral("Dupont SA\n"));
     }
 
+    // A damaged key between two good ones: renumbering the last one onto the first's
+    // number gives the damaged key's conversion message, not "already in use", and the
+    // dialog stays open with nothing written.
+    void damagedKeyBehindAMatch_data() {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("customers") << int(Folder::Customers) << "Customers15 (Account)"
+                                   << QStringList{"CL001", "CLabc", "CL002"}
+                                   << "''abc'' n'est pas une valeur entière valide";
+        QTest::newRow("articles") << int(Folder::Articles) << "Articles15 (Code)"
+                                  << QStringList{"ART001", "ART1b", "ART002"}
+                                  << "''1b'' n'est pas une valeur entière valide";
+    }
+    void damagedKeyBehindAMatch() {
+        QFETCH(int, folder);
+        QFETCH(QString, table);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, message);
+        const QString name = table.section(QLatin1Char(' '), 0, 0);
+        sql(QStringLiteral("DELETE FROM %1;").arg(name));
+        for (const QString& key : keys)
+            sql(QStringLiteral("INSERT INTO %1 VALUES ('%2');").arg(table, key));
+        show(Folder(folder));
+        int last = -1;
+        for (int row = 0; row < window->listModel().rowCount(); ++row)
+            if (window->listModel().key(row) == keys.last())
+                last = row;
+        QVERIFY(last >= 0);
+        window->listview()->selectRow(last);
+        const auto renumber = [&](platform::NumberBox* number, QPushButton* ok, QPushButton* cancel,
+                                  QDialog& form) {
+            number->setText(QStringLiteral("1"));
+            test->prompts.expect(PromptKind::Error);
+            ok->click();
+            QCOMPARE(test->prompts.shown.last().text, message);
+            QVERIFY(form.isVisible());
+            cancel->click();
+        };
+        if (folder == int(Folder::Customers))
+            test->modal.once(custClass, [&](QDialog& d) {
+                auto& form = static_cast<catalogue::Tcustform&>(d);
+                renumber(form.edaccount(), form.okButton(), form.cancelButton(), form);
+            });
+        else
+            test->modal.once(artClass, [&](QDialog& d) {
+                auto& form = static_cast<catalogue::TArtForm&>(d);
+                renumber(form.edcode(), form.okButton(), form.cancelButton(), form);
+            });
+        window->tbmodify()->click();
+        QCOMPARE(sql(QStringLiteral("SELECT group_concat(%1, ' ') FROM %2;")
+                         .arg(table.section(QLatin1Char('('), 1).chopped(1), name)),
+                 keys.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+    }
+
     void damagedKeyStopsNewBeforeTheDialog() {
         sql(QStringLiteral("INSERT INTO Customers15 (Account) VALUES ('CL5x');"));
         show(Folder::Customers);
