@@ -6,6 +6,8 @@
 #include "core/numbers.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "output/legal_blocks.h"
+#include "output/lower_part.h"
 #include "output/messages.h"
 
 #include <array>
@@ -282,6 +284,16 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
 
     report.title = f.head.text + QLatin1Char(' ') + f.fnum.text;
     report.creator = messages::pdfCreator;
+
+    // The optional blocks of a template that has them; a template without them prints
+    // as it always did. The lower part flows last: it may move elements to a page of
+    // their own, and nothing of the first page is used after that.
+    // LEGAL-PENDING
+    if (hasLowerPart(page1)) {
+        report::Stretch lower = lowerStretch(page1);
+        fillVatTable(report, page1, lower, readLineItems(document[5]), request.money);
+        flowLowerPart(report, page1, lower);
+    }
     return std::move(report);
 }
 

@@ -22,6 +22,18 @@ inline const QString nafLabel = QStringLiteral("  -  NAF : ");
 inline const QString rcsLabel = QStringLiteral("  -  RCS : ");
 inline const QString tvaLabel = QStringLiteral("  -  N° TVA : ");
 
+// The blocks of the optional elements: the due date, the rounding line of the totals,
+// the VAT rate as the VAT table shows it, and the page the lower part continues on.
+inline const QString dueDateCaption = QStringLiteral("Échéance :");
+inline const QString roundingCaption = QStringLiteral("Arrondi :");
+inline const QString percentSuffix = QStringLiteral(" %");
+inline const QString continuedPage = QStringLiteral("suite");
+inline const QString capitalCaption = QStringLiteral("au capital de ");
+inline const QString sirenCaption = QStringLiteral("SIREN : ");
+inline const QString vatNumberCaption = QStringLiteral("N° TVA : ");
+inline const QString blockSeparator = QStringLiteral(" – ");
+inline const QString franchiseMention = QStringLiteral("TVA non applicable, art. 293 B du CGI");
+
 // The template's report and first page, and what the layout adds to it.
 inline const QString reportName = QStringLiteral("Report1");
 inline const QString firstPage = QStringLiteral("Report1.Page1");

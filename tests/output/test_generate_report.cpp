@@ -26,6 +26,13 @@ QString shippedTemplate() {
     return QDir(testing::binDir()).filePath(QStringLiteral("facture.rav"));
 }
 
+// The template as it was before it had a VAT table, legal blocks and mentions: a
+// customised template of that kind must print as it always did.
+QString plainTemplate() {
+    return QDir(qEnvironmentVariable("VANTREL_SOURCE_DIR"))
+        .filePath(QStringLiteral("tests/output/fixtures/facture-without-legal-blocks.rav"));
+}
+
 bool near(double a, double b) {
     return std::abs(a - b) < 1e-9;
 }
@@ -256,7 +263,9 @@ private Q_SLOTS:
         const QString twoItems = testing::numberedItems(2);
         file->invoice(QStringLiteral("7"), QStringLiteral("Dupont"), QString(),
                       twoItems + QStringLiteral("R3\r\n"));
-        const Report r = fill();
+        output::ReportRequest plain = request();
+        plain.templatePath = plainTemplate();
+        const Report r = fill(plain);
         int rows = 0;
         for (const Element& e : r.pages.front().elements)
             rows += e.name.startsWith(QLatin1String("itemcodex"));
@@ -264,6 +273,7 @@ private Q_SLOTS:
         QCOMPARE(first(r, "total").text, QStringLiteral("3,60 €"));
     }
 
+    // A template without a VAT table adds up the unrounded line amounts.
     void totals_data() {
         QTest::addColumn<QString>("articles");
         QTest::addColumn<QString>("decimals");
@@ -298,6 +308,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         file->invoice(QStringLiteral("7"), QStringLiteral("Dupont"), QString(), articles);
         output::ReportRequest r = request();
+        r.templatePath = plainTemplate();
         r.money = MoneyFormat::fromSettings(decimals, currency);
         const Report filled = fill(r);
         QCOMPARE((QStringList{first(filled, "soustotal").text, first(filled, "tva").text,

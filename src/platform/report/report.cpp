@@ -129,6 +129,7 @@ Element elementFrom(const QJsonObject& o, const Font& reportFont) {
     e.fill = colorFrom(o.value(QLatin1String("fill")), QColor());
     e.lineWidth = o.value(QLatin1String("lineWidth")).toDouble(0.75);
     e.image = imageFrom(o.value(QLatin1String("image")));
+    e.grow = o.value(QLatin1String("grow")).toBool(false);
     return e;
 }
 
@@ -268,6 +269,8 @@ void writeElement(JsonWriter& w, const Element& e) {
         .value(e.lineWidth);
     if (!e.image.isNull())
         w.key("image").value(imageText(e.image));
+    if (e.grow)
+        w.key("grow").value(true);
     w.close('}');
 }
 

@@ -57,6 +57,9 @@ struct Element {
     QColor fill;              // the inside of a rect; invalid: not filled
     double lineWidth = 0.75;  // points; 0 draws no frame around a rect
     QImage image;             // the picture of a bitmap
+    // A memo that takes the height its text needs (never less than its own), pushing
+    // what lies under it down; see growMemos.
+    bool grow = false;
 
     void setFontStyle(bool bold, bool italic, bool underline, bool strikeOut);
     // Every property of `other` but the name: the copy is the same element under its

@@ -17,8 +17,6 @@
 
 namespace vantrel::report {
 
-namespace {
-
 QFont qtFont(const Font& font) {
     QFont f(font.family);
     f.setPointSizeF(font.size > 0 ? font.size : 10);
@@ -31,16 +29,18 @@ QFont qtFont(const Font& font) {
     return f;
 }
 
+QString memoLines(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+namespace {
+
 QString oneLine(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString memoLines(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 

@@ -2,10 +2,17 @@
 
 #include "platform/report/report.h"
 
+#include <QFont>
+
 class QPagedPaintDevice;
 class QPrinter;
 
 namespace vantrel::report {
+
+// The Qt font of a report font, as the painting uses it.
+QFont qtFont(const Font& font);
+// A memo's text with every line break made a line feed, as the painting wraps it.
+QString memoLines(QString text);
 
 // The one painting routine of paper and PDF: every page of the report in order on the
 // device, positions measured from the paper's top-left corner, fonts in points. A text
