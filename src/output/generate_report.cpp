@@ -288,8 +288,10 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
     // The optional blocks of a template that has them; a template without them prints
     // as it always did. The lower part flows last: it may move elements to a page of
     // their own, and nothing of the first page is used after that.
-    // LEGAL-PENDING
+    if (hasLegalBlocks(page1))
+        fillLegalBlocks(page1, legalBlocks(dqd, request.kind, document));
     if (hasLowerPart(page1)) {
+        growFooter(page1);
         report::Stretch lower = lowerStretch(page1);
         fillVatTable(report, page1, lower, readLineItems(document[5]), request.money);
         flowLowerPart(report, page1, lower);

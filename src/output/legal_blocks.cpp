@@ -1,6 +1,11 @@
 #include "output/legal_blocks.h"
 
+#include "catalogue/customer_identity.h"
+#include "documents/invoice_legal.h"
 #include "output/messages.h"
+#include "settings/legal_settings.h"
+
+#include <QRegularExpression>
 
 namespace vantrel::output {
 
@@ -29,6 +34,23 @@ QString joined(const QStringList& parts, const QString& separator) {
     return kept.join(separator);
 }
 
+// A capital typed as a bare number is in euros.
+QString capitalText(const QString& capital) {
+    static const QRegularExpression bareNumber(QStringLiteral("^[0-9 .,\u00a0\u202f]+$"));
+    const QString trimmed = capital.trimmed();
+    return bareNumber.match(trimmed).hasMatch() ? trimmed + QStringLiteral(" €") : trimmed;
+}
+
+// The register mention names the court or the chamber ("RCS Lyon", "RM 69"); the
+// number registered there is the SIREN, unless the mention already carries one.
+QString registration(const QString& mention, const QString& siren) {
+    static const QRegularExpression digits(QStringLiteral("\\d{3}"));
+    const QString trimmed = mention.trimmed();
+    if (trimmed.isEmpty() || siren.trimmed().isEmpty() || digits.match(trimmed).hasMatch())
+        return trimmed;
+    return trimmed + QLatin1Char(' ') + sirenText(siren.trimmed());
+}
+
 } // namespace
 
 bool hasLegalBlocks(const report::Page& page) {
@@ -55,7 +77,7 @@ LegalBlocks composeLegalBlocks(const LegalFacts& facts) {
 
     QString seller = facts.legalForm.trimmed();
     if (!facts.capital.trimmed().isEmpty())
-        seller = joined({seller, messages::capitalCaption + facts.capital.trimmed()},
+        seller = joined({seller, messages::capitalCaption + capitalText(facts.capital)},
                         QStringLiteral(" "));
     blocks.sellerLegal = joined({seller, facts.registration}, messages::blockSeparator);
 
@@ -78,6 +100,42 @@ LegalBlocks composeLegalBlocks(const LegalFacts& facts) {
     mentions << facts.insurance;
     blocks.mentions = joined(mentions, QStringLiteral("\r\n"));
     return blocks;
+}
+
+LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringList& document) {
+    const QString customer = document.value(0);
+    const QString date = document.value(2);
+    const QString number = document.value(3);
+    const settings::CompanyLegal company = settings::readCompanyLegal(dqd);
+
+    LegalFacts facts;
+    facts.invoice = kind == DocumentKind::Invoice;
+    facts.legalForm = company.legalForm;
+    facts.capital = company.capital;
+    facts.registration = registration(company.registerMention, company.siren);
+    facts.franchise = company.vatRegime == VatRegime::Franchise;
+    facts.penalties = company.penaltyText;
+    facts.indemnity = company.indemnityText;
+    facts.discount = company.discountText;
+    facts.insurance = company.insuranceText;
+
+    // An invoice prints the identifiers it was saved with (or, saved before it kept
+    // them, those of its customer); a quote those of its customer as they are now.
+    std::optional<catalogue::CustomerIdentity> buyer;
+    if (facts.invoice) {
+        const documents::InvoiceLegal legal =
+            documents::resolveInvoiceLegal(dqd, number, date, customer, company);
+        facts.dueDate = legal.terms.dueDate;
+        buyer = legal.buyer;
+    } else {
+        buyer = catalogue::customerIdentityByName(dqd, customer);
+    }
+    // A private person has no SIREN or VAT number to print.
+    if (buyer && buyer->kind == PartyKind::Business) {
+        facts.buyerSiren = buyer->siren;
+        facts.buyerVatNumber = buyer->vatNumber;
+    }
+    return composeLegalBlocks(facts);
 }
 
 } // namespace vantrel::output

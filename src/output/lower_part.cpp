@@ -42,6 +42,17 @@ bool hasVatTable(const Page& page) {
 
 } // namespace
 
+void growFooter(Page& page) {
+    Element* memo = page.find(QStringLiteral("footermemo"));
+    if (!memo || memo->kind != Kind::Memo || !memo->grow)
+        return;
+    const double needed = report::memoTextHeight(*memo);
+    if (needed <= memo->height + eps)
+        return;
+    memo->top -= needed - memo->height;
+    memo->height = needed;
+}
+
 report::Stretch lowerStretch(Page& page) {
     double from = 0;
     if (const Element* totals = page.find(QStringLiteral("soustotalcase")))

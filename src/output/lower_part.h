@@ -13,6 +13,10 @@ namespace vantrel::output {
 // (the models "vatrate", "vatbase", "vatamount") or a mentions block.
 bool hasLowerPart(const report::Page& page);
 
+// The footer keeps its bottom at its place: a footer memo marked to grow takes the
+// height its text needs upwards, over the room the blocks above it had.
+void growFooter(report::Page& page);
+
 // The part of the first page from the totals down to the footer, which keeps its place
 // at the bottom of the page (the footer memo when it has a text, else the rule and the
 // legal line). Taken once the footer has its place, before anything moves.
