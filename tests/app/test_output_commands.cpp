@@ -48,11 +48,12 @@ const QString tables = QStringLiteral(
     "TEXT,"
     "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
 
-QString item(const QString& net, const QString& rate) {
+// One line as the dialogs store it: unit price and net `net`, gross `gross`.
+QString item(const QString& net, const QString& rate, const QString& gross) {
     return QStringLiteral("'A1'||char(13,10)||'Porte'||char(13,10)||'1'||char(13,10)||'%1'||char("
                           "13,10)||'%1'||"
-                          "char(13,10)||'%1'||char(13,10)||'%2'||char(13,10)")
-        .arg(net, rate);
+                          "char(13,10)||'%3'||char(13,10)||'%2'||char(13,10)")
+        .arg(net, rate, gross);
 }
 
 QString invoiceRow(const QString& num, const QString& customer, const QString& email,
@@ -101,7 +102,7 @@ class OutputCommandsTest : public QObject {
     // Invoice 8 damaged after the list was read: its line amount is no number.
     void damageInvoice8() {
         sql(QStringLiteral("UPDATE Invoices15 SET Articles=%1 WHERE Num='8';")
-                .arg(item("douze €", "20,00")));
+                .arg(item("douze €", "20,00", "douze €")));
     }
 
 private Q_SLOTS:
@@ -110,12 +111,14 @@ private Q_SLOTS:
     void init() {
         database = dir.filePath(QStringLiteral("sortie.vtdb"));
         QFile::remove(database);
-        testing::sqlite3Cli(
-            database, tables +
-                          invoiceRow("7", "Dupont SARL", "compta@dupont.fr",
-                                     item("100,00 €", "20,00") + "||" + item("50,00 €", "5,50")) +
-                          invoiceRow("8", "A/B", "", item("12,00 €", "20,00")) +
-                          quoteRow("3", "Durand", "m.durand@exemple.fr", item("10,00 €", "20,00")));
+        testing::sqlite3Cli(database,
+                            tables +
+                                invoiceRow("7", "Dupont SARL", "compta@dupont.fr",
+                                           item("100,00 €", "20,00", "120,00 €") + "||" +
+                                               item("50,00 €", "5,50", "52,75 €")) +
+                                invoiceRow("8", "A/B", "", item("12,00 €", "20,00", "14,40 €")) +
+                                quoteRow("3", "Durand", "m.durand@exemple.fr",
+                                         item("10,00 €", "20,00", "12,00 €")));
         test = std::make_unique<testing::TestPlatform>();
         test->printers.names = {QStringLiteral("Bureau")};
         test->printers.outputFile = dir.filePath(QStringLiteral("imprimante.pdf"));
