@@ -6,6 +6,8 @@
 #include "app/first_use_form.h"
 #include "app/main_form.h"
 #include "app/work_area.h"
+#include "catalogue/art_form.h"
+#include "documents/add_article_form.h"
 #include "documents/document_form.h"
 #include "settings/settings_form.h"
 #include "window_fixture.h"
@@ -29,19 +31,21 @@ namespace {
 
 const QString fixtureSql = QStringLiteral(
     "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
-    "TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
+    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,"
+    "  Siteweb TEXT,Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
     "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,Notes TEXT);"
+    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,"
+    "  Email TEXT,Notes TEXT);"
+    "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute','0102','','','');"
+    "INSERT INTO Customers15 VALUES ('CL002','Martin','','','','','');"
     "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,"
-    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,"
-    "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
+    "INSERT INTO Articles15 VALUES ('ART001','Câble 2 m','4,99 €','40','20,00');"
+    "INSERT INTO Articles15 VALUES ('ART002','Prise','2,50 €','10','20,00');"
+    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,"
+    "  Email TEXT,Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,"
+    "  Total TEXT);"
+    "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,"
+    "  Email TEXT,Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
 
 // The widget the user sees as one field: the focus inside a date field, an editable
 // list or the tabs of a tab widget belongs to that field.
@@ -183,6 +187,9 @@ private Q_SLOTS:
         row("open database", "open", Folder::Invoices, "db::TOpendatabaseFrm");
         row("database path", "path", Folder::Invoices, "db::Tcurrentdbfrm");
         row("about", "about", Folder::Invoices, "app::TAboutBox");
+        row("customer pick list", "customer pick", Folder::Invoices, "catalogue::Tcusthintform");
+        row("article pick list", "article pick", Folder::Invoices, "documents::THintform");
+        row("VAT pick list", "VAT pick", Folder::Articles, "catalogue::TVatHintForm");
         row("first use", "first use", Folder::Invoices, "app::TfirstUseInfoForm");
     }
 
@@ -203,14 +210,33 @@ private Q_SLOTS:
                 firstUse->understood()->setChecked(true); // it closes only when ticked
             dialog.reject();
         });
-        if (command == QLatin1String("line item")) {
-            test->modal.once(QStringLiteral("vantrel::documents::TInvForm"), [](QDialog& dialog) {
-                static_cast<documents::TDocumentForm&>(dialog).addButton()->click();
-                dialog.reject();
+        // The dialogs on the way to the one checked open it and close again.
+        const auto passOn = [this](const char* dialogClass, auto open) {
+            test->modal.once(QStringLiteral("vantrel::") + QLatin1String(dialogClass),
+                             [open](QDialog& dialog) {
+                                 open(dialog);
+                                 dialog.reject();
+                             });
+        };
+        using documents::TDocumentForm;
+        if (command == QLatin1String("line item") || command == QLatin1String("article pick"))
+            passOn("documents::TInvForm",
+                   [](QDialog& d) { static_cast<TDocumentForm&>(d).addButton()->click(); });
+        if (command == QLatin1String("article pick"))
+            passOn("documents::TAddArticleform", [](QDialog& d) {
+                static_cast<documents::TAddArticleform&>(d).codeButton()->click();
             });
-        }
+        if (command == QLatin1String("customer pick"))
+            passOn("documents::TInvForm",
+                   [](QDialog& d) { static_cast<TDocumentForm&>(d).customerButton()->click(); });
+        if (command == QLatin1String("VAT pick"))
+            passOn("catalogue::TArtForm",
+                   [](QDialog& d) { static_cast<catalogue::TArtForm&>(d).vatButton()->click(); });
 
-        if (command == QLatin1String("new") || command == QLatin1String("line item")) {
+        const bool fromNew = command == QLatin1String("new") ||
+                             command == QLatin1String("line item") ||
+                             command.endsWith(QLatin1String("pick"));
+        if (fromNew) {
             window->Tbnew()->click();
         } else if (command == QLatin1String("settings")) {
             window->mnsettings()->trigger();
