@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "platform/prompts.h"
+#include "platform/tab_order.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,6 +43,15 @@ TfirstUseInfoForm::TfirstUseInfoForm(platform::Prompts& prompts, QWidget* parent
     setFixedSize(layout->sizeHint() + QSize(24, 24));
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The box to tick takes the focus first, so that Space ticks it and Tab goes on to
+    // OK. Its frame shows the focus whatever put it there: the style draws its own focus
+    // frame only after a Tab, and a keyboard user must see where Space will act.
+    understood_->setStyleSheet(
+        QStringLiteral("QCheckBox { border: 1px solid transparent; }"
+                       "QCheckBox:focus { border: 1px dotted palette(window-text); }"));
+    platform::orderTabsByLayout(*this);
+    understood_->setFocus();
 }
 
 bool TfirstUseInfoForm::mayClose() {

@@ -22,10 +22,18 @@ namespace vantrel::app {
 namespace {
 const QString mainGroup = QStringLiteral("MainForm");
 
-// The choice lists take the tint of the document dialog of the folder shown.
+// The choice lists take the tint of the document dialog of the folder shown. Their
+// open list keeps black entries on that tint and draws the highlighted one white on
+// dark blue, which reads well on either tint (the style's own highlight does not).
 void tintChoiceLists(WorkArea& area, lists::Folder folder) {
     const QColor tint = folder == lists::Folder::Invoices ? QColor(255, 255, 128) : QColor(176, 224, 230);
-    const QString sheet = QStringLiteral("QComboBox { background-color: %1; }").arg(tint.name());
+    const QString sheet =
+        QStringLiteral("QComboBox { background-color: %1; }"
+                       "QComboBox QAbstractItemView { background-color: %1; color: black;"
+                       " selection-background-color: #000080; selection-color: white; }"
+                       "QComboBox::item { background-color: %1; color: black; }"
+                       "QComboBox::item:selected { background-color: #000080; color: white; }")
+            .arg(tint.name());
     area.Periodbox()->setStyleSheet(sheet);
     area.Filterbox()->setStyleSheet(sheet);
 }

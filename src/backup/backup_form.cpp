@@ -4,6 +4,7 @@
 #include "backup/messages.h"
 #include "db/connection.h"
 #include "platform/busy_cursor.h"
+#include "platform/tab_order.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -114,6 +115,7 @@ TBackupForm::TBackupForm(const platform::Platform& platform, db::Connection& dqd
     layout->addWidget(destination);
     layout->addWidget(showAtExit_);
     layout->addLayout(buttons);
+    platform::orderTabsByLayout(*this);
     layout->activate();
     constexpr int width = 460;
     setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height());

@@ -3,6 +3,7 @@
 #include "backup/backup.h"
 #include "backup/messages.h"
 #include "platform/busy_cursor.h"
+#include "platform/tab_order.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ TExtractBackupForm::TExtractBackupForm(const platform::Platform& platform, QWidg
     layout->addWidget(sourceBox);
     layout->addWidget(destinationBox);
     layout->addLayout(buttons);
+    platform::orderTabsByLayout(*this);
     layout->activate();
     constexpr int width = 460;
     setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height());

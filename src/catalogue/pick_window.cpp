@@ -38,6 +38,8 @@ PickWindow::PickWindow(const QString& searchLabel, const QString& closeCaption, 
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setShowGrid(true);
+    // Tab goes on to the next field as everywhere else; the arrows move through the rows.
+    list_->setTabKeyNavigation(false);
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(21);
     list_->horizontalHeader()->setHighlightSections(false);

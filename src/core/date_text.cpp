@@ -27,4 +27,10 @@ std::optional<QDate> readDateText(const QString& stored) {
     return date;
 }
 
+QDate requireDateText(const QString& stored) {
+    if (const std::optional<QDate> date = readDateText(stored))
+        return *date;
+    throw ConversionError(messages::withText(messages::notADate, stored));
+}
+
 } // namespace vantrel

@@ -14,4 +14,8 @@ QString dateText(const QDate& date);
 // a text that is not a day/month/year date.
 std::optional<QDate> readDateText(const QString& stored);
 
+// The date of a stored text that must hold one (a document filtered by a span of days):
+// a blank text is as unreadable as any other and throws the same conversion error.
+QDate requireDateText(const QString& stored);
+
 } // namespace vantrel

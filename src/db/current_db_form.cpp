@@ -1,6 +1,7 @@
 #include "db/current_db_form.h"
 
 #include "db/messages.h"
+#include "platform/tab_order.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,7 @@ Tcurrentdbfrm::Tcurrentdbfrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(noteRow);
     layout->addLayout(buttons);
     setFixedSize(QSize(480, 230));
+    platform::orderTabsByLayout(*this);
 
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -2,6 +2,7 @@
 
 #include "db/messages.h"
 #include "platform/prompts.h"
+#include "platform/tab_order.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +77,7 @@ TOpendatabaseFrm::TOpendatabaseFrm(platform::Prompts& prompts, QWidget* parent)
     layout->addLayout(noteRow);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(620, 380)));
+    platform::orderTabsByLayout(*this);
 
     connect(open_, &QPushButton::clicked, this, &TOpendatabaseFrm::openClicked);
     connect(openOther_, &QPushButton::clicked, this, [this] { done(OpenOther); });

@@ -8,6 +8,7 @@
 #include "platform/dialog_parts.h"
 #include "platform/memo_text.h"
 #include "platform/number_box.h"
+#include "platform/tab_order.h"
 #include "platform/prompts.h"
 
 #include <optional>
@@ -177,6 +178,7 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     layout->addLayout(itemButtons);
     layout->addLayout(bottom);
     setFixedSize(QSize(760, 640));
+    platform::orderTabsByLayout(*this);
 
     connect(ok_, &QPushButton::clicked, this, &TDocumentForm::OkbtnClick);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -190,6 +192,7 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
 void TDocumentForm::addFlags(const QList<QCheckBox*>& flags) {
     for (QCheckBox* flag : flags)
         flagsRow_->layout()->addWidget(flag);
+    platform::orderTabsByLayout(*this);
 }
 
 void TDocumentForm::prepareNew(int number, const QDate& today) {

@@ -125,8 +125,7 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
         *statementFoundRow = !rows.isEmpty();
     for (const QStringList& r : rows) {
         if (between) {
-            const std::optional<QDate> day = readDateText(r.value(1));
-            if (!day || !choices.span.contains(*day))
+            if (!choices.span.contains(requireDateText(r.value(1))))
                 continue;
         }
         found = lists::ListRow{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),

@@ -143,8 +143,7 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
     while (documents.next()) {
         QString dat = documents.text(datColumn);
         if (betweenDates) {
-            const std::optional<QDate> day = readDateText(dat);
-            if (!day || !span.contains(*day))
+            if (!span.contains(requireDateText(dat)))
                 continue;
         }
         const QByteArrayView articles = documents.bytes(articlesColumn);

@@ -5,6 +5,7 @@
 #include "lists/messages.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
+#include "platform/tab_order.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ TSelectPeriodForm::TSelectPeriodForm(platform::Prompts& prompts, platform::Regis
     buttons->addStretch();
     buttons->addWidget(ok_);
     grid->addLayout(buttons, 2, 0, 1, 2);
+    platform::orderTabsByLayout(*this);
 
     ok_->setDefault(true);
     ok_->setAutoDefault(true);

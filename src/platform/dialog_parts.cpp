@@ -1,5 +1,7 @@
 #include "platform/dialog_parts.h"
 
+#include "platform/tab_order.h"
+
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@ void layOutFormDialog(QDialog& dialog, QFormLayout* form, const OkCancel& button
     layout->addLayout(form);
     layout->addLayout(buttons.row);
     dialog.setFixedSize(QSize(width, layout->sizeHint().height()));
+    orderTabsByLayout(dialog);
 }
 
 QHBoxLayout* fieldRow(QWidget* field, QWidget* second, QWidget* third) {

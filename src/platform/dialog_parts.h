@@ -19,7 +19,8 @@ struct OkCancel {
 };
 OkCancel addOkCancel(QDialog& dialog);
 
-// A form of labelled fields above the OK / Cancel row, the dialog fixed at `width`.
+// A form of labelled fields above the OK / Cancel row, the dialog fixed at `width`;
+// Tab follows the rows.
 void layOutFormDialog(QDialog& dialog, QFormLayout* form, const OkCancel& buttons, int width);
 
 // A field followed by what stands beside it (a unit, a "..." button), left-aligned.

@@ -22,11 +22,20 @@ public:
     }
 };
 
+// What the field holds once the user has taken every digit out of it ("", "-", ","):
+// no amount typed is an amount of zero, never an empty price.
+bool holdsNoDigits(const QString& plain) {
+    static const QRegularExpression shape(QStringLiteral("^\\s*-?,?\\s*$"));
+    return shape.match(plain).hasMatch();
+}
+
 bool readAmount(const QString& plain, long double& value) {
+    if (holdsNoDigits(plain)) {
+        value = 0;
+        return true;
+    }
     QString text = plain.trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.isEmpty() || text == QLatin1String("-"))
-        return false;
     bool ok = false;
     const double read = text.toDouble(&ok);
     value = read;
@@ -105,6 +114,8 @@ void MoneyField::focusInEvent(QFocusEvent* event) {
 
 void MoneyField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (holdsNoDigits(plain_))
+        plain_ = QStringLiteral("0");
     showMoney();
 }
 

@@ -8,7 +8,8 @@ namespace vantrel::platform {
 
 // An amount field: while it has the focus it holds the plain number (up to three
 // decimals, a typed full stop taken as the comma); otherwise it shows the money text
-// of its value in the money format set on it ("12,50 €", "12,500 €").
+// of its value in the money format set on it ("12,50 €", "12,500 €"). A field emptied
+// by the user holds 0.
 class MoneyField : public QLineEdit {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "settings/logo.h"
 #include "settings/messages.h"
 #include "platform/number_box.h"
+#include "platform/tab_order.h"
 #include "settings/picture_file.h"
 
 #include <QCheckBox>
@@ -137,6 +138,7 @@ TsettingsForm::TsettingsForm(platform::Prompts& prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
+    platform::orderTabsByLayout(*this);
 
     showSettings(CompanySettings{});
 }

@@ -183,6 +183,51 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Invoices15 WHERE Articles LIKE 'ART003%';")), QStringLiteral("1\n"));
     }
 
+    // Taking the whole price out with the keyboard leaves an amount of zero in the
+    // format in force, never an empty price that every later line item would refuse.
+    void emptiedPriceHoldsZero_data() {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<bool>("modifying");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new article, two decimals") << "€"
+                                                   << "2" << false << "0,00 €";
+        QTest::newRow("stored article, three decimals") << "CHF"
+                                                        << "3" << true << "0,000 CHF";
+    }
+
+    void emptiedPriceHoldsZero() {
+        QFETCH(QString, currency);
+        QFETCH(QString, decimals);
+        QFETCH(bool, modifying);
+        QFETCH(QString, shown);
+        sql(QStringLiteral("UPDATE Settings15 SET Monnaie='%1', Decimals='%2';")
+                .arg(currency, decimals));
+        show(Folder::Articles);
+        test->modal.once(artClass, [&](QDialog& d) {
+            auto& form = static_cast<catalogue::TArtForm&>(d);
+            platform::MoneyField* price = form.edprice();
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            price->setFocus(Qt::TabFocusReason);
+            price->selectAll();
+            QTest::keyClick(price, Qt::Key_Backspace);
+            QVERIFY(price->text().isEmpty());
+            QTest::keyClick(price, Qt::Key_Tab);
+            QCOMPARE(price->text(), shown);
+            form.okButton()->click();
+        });
+        if (modifying) {
+            window->listview()->selectRow(0);
+            window->tbmodify()->click();
+        } else {
+            window->Tbnew()->click();
+        }
+        const QString code = modifying ? QStringLiteral("ART003") : QStringLiteral("ART004");
+        QCOMPARE(sql(QStringLiteral("SELECT Price FROM Articles15 WHERE Code='%1';").arg(code)),
+                 shown + '\n');
+    }
+
     void deletion_data() {
         QTest::addColumn<int>("folder");
         QTest::addColumn<QString>("question");

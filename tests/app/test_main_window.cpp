@@ -8,6 +8,7 @@
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace vantrel;
 using lists::Folder;
@@ -44,6 +47,39 @@ QAction* separator(app::TMainForm& w, int which) {
         if (a->isSeparator() && seen++ == which)
             return a;
     return nullptr;
+}
+
+// The relative luminance and contrast ratio by which text is judged readable.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of an entry as drawn: its background is the colour most of its pixels
+// have, its text the pixel that stands out most from that background.
+double drawnContrast(const QImage& entry) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < entry.height(); ++y)
+        for (int x = 0; x < entry.width(); ++x)
+            ++counts[entry.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(QColor(background), QColor(it.key())));
+    return best;
 }
 
 } // namespace
@@ -293,6 +329,52 @@ private Q_SLOTS:
         QCOMPARE(area().Periodbox()->currentIndex(), 5);
         QCOMPARE(area().Filterbox()->currentIndex(), 2);
         QVERIFY(test->modal.shownClasses.size() == 1);
+    }
+
+    // The open "Période :" and "Filtre :" lists show every entry, the highlighted one
+    // too, readably on the tint of the folder: at least 4.5:1, judged from the colours
+    // the list is given and from the pixels it draws.
+    void choiceListsReadable_data() {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("filterList");
+        QTest::newRow("invoices, period") << int(Folder::Invoices) << false;
+        QTest::newRow("invoices, filter") << int(Folder::Invoices) << true;
+        QTest::newRow("quotes, period") << int(Folder::Quotes) << false;
+    }
+
+    void choiceListsReadable() {
+        QFETCH(int, folder);
+        QFETCH(bool, filterList);
+        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"),
+                                folder * 60 + 1);
+        openFixture();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QComboBox* box = filterList ? area().Filterbox() : area().Periodbox();
+        box->setCurrentIndex(filterList ? 2 : 3);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex current = view->currentIndex();
+        QCOMPARE(current.row(), box->currentIndex());
+        QVERIFY(view->selectionModel()->isSelected(current));
+
+        const QImage drawn =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < box->count(); ++row) {
+            const QRect entry = view->visualRect(view->model()->index(row, 0)) & drawn.rect();
+            const double seen = drawnContrast(drawn.copy(entry));
+            QVERIFY2(seen >= 4.5,
+                     qPrintable(QStringLiteral("entry %1 drawn at %2:1").arg(row).arg(seen)));
+        }
+        box->hidePopup();
+
+        const QPalette colours = view->palette();
+        QVERIFY2(contrast(colours.color(QPalette::Highlight),
+                          colours.color(QPalette::HighlightedText)) >= 4.5,
+                 "highlighted entry");
+        QVERIFY2(contrast(colours.color(QPalette::Base), colours.color(QPalette::Text)) >= 4.5,
+                 "other entries");
     }
 
     void searchFieldsStayWhileOtherFoldersAreShown() {

@@ -1,10 +1,12 @@
 // The way from launch to a waiting main window, driven through the scripted seams.
+#include "app/first_use_form.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/startup.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -76,6 +78,39 @@ private Q_SLOTS:
         QVERIFY(test.prompts.allAnswered());
         QCOMPARE(test.registry.size(), 0);
         QVERIFY(test.modal.shownClasses.isEmpty());
+    }
+
+    // Keyboard only: the box to tick has the focus when the note opens, and shows it;
+    // Space ticks it, Tab goes on to OK and Space there closes the note, no refusal.
+    void firstUseByKeyboard() {
+        testing::TestPlatform test;
+        installDemo();
+        test.modal.once(firstUseClass, [&](QDialog& dialog) {
+            auto& form = static_cast<app::TfirstUseInfoForm&>(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCheckBox* box = form.understood();
+            QCOMPARE(QApplication::focusWidget(), box);
+
+            // The focus is seen: the box looks different with it than without it.
+            const QImage withFocus = box->grab().toImage();
+            box->clearFocus();
+            const QImage withoutFocus = box->grab().toImage();
+            QVERIFY2(withFocus != withoutFocus, "the focus on the box is not drawn");
+            box->setFocus(Qt::ActiveWindowFocusReason);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(box->isChecked());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.okButton());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(!dialog.isVisible());
+        });
+        auto window = app::startVantrel(test.platform(), french, programDir.path());
+        QVERIFY(window);
+        QVERIFY(test.prompts.texts().isEmpty());
+        QVERIFY(window->hasDatabase());
     }
 
     void firstRunFlag_data() {

@@ -120,6 +120,24 @@ private Q_SLOTS:
             QCOMPARE(*row, (lists::ListRow{"12", "10/12/2026", "L'Atelier d'Œuvre", "Non", "Oui", "56,46 €"}));
     }
 
+    void blankDateBetweenTwoDates() {
+        // A document saved without a date is reported like any unreadable date, not
+        // silently left out of the list.
+        Document d = sample();
+        d.date.clear();
+        insertDocument(dqd, DocumentKind::Invoice, d, euro);
+        lists::DocumentChoices choices;
+        choices.period = lists::betweenTwoDates;
+        choices.today = QDate(2026, 12, 11);
+        choices.span = {QDate(2026, 12, 1), QDate(2026, 12, 31)};
+        try {
+            refreshedListRow(dqd, DocumentKind::Invoice, QStringLiteral("12"), choices, euro);
+            QFAIL("a blank date must not be taken as outside the span");
+        } catch (const ConversionError& error) {
+            QCOMPARE(error.message(), QStringLiteral("'' n'est pas une date correcte"));
+        }
+    }
+
     void customerFromADocument() {
         Document d = sample();
         d.customer = QStringLiteral("  Dupont  ");

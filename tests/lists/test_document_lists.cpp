@@ -54,12 +54,12 @@ void DocumentListsTest::init() {
     file = std::make_unique<CompanyFile>();
     // number, date, paid, sent
     const char* invoices[][4] = {
-        {"1", "30/11/2026", "Non", "Non"}, {"2", "01/12/2026", "Oui", "Oui"},
-        {"3", "05/12/2026", "Oui", "Non"}, {"4", "06/12/2026", "Non", "Oui"},
-        {"5", "10/12/2026", "Oui", "Oui"}, {"6", "31/12/2025", "Non", "Non"},
-        {"7", "01/12/2025", "Oui", "Oui"}, {"8", "28/02/2026", "Non", "Non"},
-        {"9", "01/03/2026", "Non", "Non"}, {"10", "09/12/2026", "oui", "Oui"},
-        {"11", "", "Oui", "Oui"},
+        {"1", "30/11/2026", "Non", "Non"},  {"2", "01/12/2026", "Oui", "Oui"},
+        {"3", "05/12/2026", "Oui", "Non"},  {"4", "06/12/2026", "Non", "Oui"},
+        {"5", "10/12/2026", "Oui", "Oui"},  {"6", "31/12/2025", "Non", "Non"},
+        {"7", "01/12/2025", "Oui", "Oui"},  {"8", "28/02/2026", "Non", "Non"},
+        {"9", "01/03/2026", "Non", "Non"},  {"10", "09/12/2026", "oui", "Oui"},
+        {"11", "15/06/2024", "Oui", "Oui"},
     };
     for (const auto& row : invoices)
         file->invoice(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]),
@@ -123,7 +123,7 @@ void DocumentListsTest::invoicesListed_data() {
         << 0 << 4 << dec10 << none << none << QStringList{"2", "5", "7", "11"};
     QTest::newRow("this month, paid and sent")
         << 4 << 4 << dec10 << none << none << QStringList{"2", "5"};
-    QTest::newRow("between, paid: a blank date is outside")
+    QTest::newRow("between, paid: a date before the span is outside")
         << 5 << 1 << dec10 << day("01/12/2025") << dec10 << QStringList{"2", "3", "5", "7"};
 }
 
@@ -203,6 +203,12 @@ void DocumentListsTest::failureKeepsRowsRead_data() {
         << "32/12/2026" << QString() << 5 << "'32/12/2026' n'est pas une date correcte";
     QTest::newRow("unreadable date in another period is shown as stored")
         << "32/12/2026" << QString() << 0 << QString();
+    QTest::newRow("blank date between two dates")
+        << "" << QString() << 5 << "'' n'est pas une date correcte";
+    QTest::newRow("date of blanks between two dates")
+        << "  " << QString() << 5 << "'  ' n'est pas une date correcte";
+    QTest::newRow("blank date in another period is shown as stored")
+        << "" << QString() << 0 << QString();
     QTest::newRow("unreadable amount")
         << "02/12/2026" << item("douze €", "20,00") << 0
         << "'douze' n'est pas une valeur en virgule flottante correcte";
