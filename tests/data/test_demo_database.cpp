@@ -7,6 +7,7 @@
 #include "core/document_total.h"
 #include "core/error.h"
 #include "core/flags.h"
+#include "core/identifiers.h"
 #include "core/line_items.h"
 #include "core/money.h"
 #include "core/numbers.h"
@@ -45,7 +46,7 @@ bool isStoredAddress(const QString& text) {
 }
 
 // The check digit rule of SIREN and SIRET numbers.
-bool luhnValid(const QString& digits) {
+bool luhnKeyValid(const QString& digits) {
     int sum = 0;
     for (qsizetype i = 0; i < digits.size(); ++i) {
         int d = digits[digits.size() - 1 - i].digitValue();
@@ -93,6 +94,7 @@ private slots:
     void catalogueKeys_data();
     void catalogueKeys();
     void customers();
+    void legalData();
     void articles();
     void documents_data();
     void documents();
@@ -176,7 +178,7 @@ void DemoDatabaseTest::companySettings() {
     QVERIFY(isSettingsFlagSet(infos[0][0]));
     const QString siret = infos[0][1];
     VERIFY_AT(QRegularExpression(QStringLiteral("^\\d{14}$")).match(siret).hasMatch(), siret);
-    VERIFY_AT(luhnValid(siret), siret);
+    VERIFY_AT(luhnKeyValid(siret), siret);
     // The register entry and the VAT number name the same company as the SIRET: its
     // first nine digits, the SIREN; the VAT key is (12 + 3 x (SIREN mod 97)) mod 97.
     const QString siren = siret.left(9);
@@ -235,6 +237,52 @@ void DemoDatabaseTest::customers() {
         VERIFY_AT(isStoredAddress(row[2]), row[0]);
         VERIFY_AT(breaksAreCrLf(row[3]), row[0]);
     }
+}
+
+// The printed invoices carry every legal mention: the company's identifiers and terms,
+// and the buyer's identifiers. Every identifier passes the checks the dialogs make, so
+// the demonstration never shows a number a user could not have typed.
+void DemoDatabaseTest::legalData() {
+    const QList<QStringList> company = dqd_.query(QStringLiteral(
+        "SELECT Siren, LegalForm, Capital, Register, Iban, Bic, Insurance FROM CompanyLegal30;"));
+    QCOMPARE(company.size(), 1);
+    const QStringList& c = company[0];
+    const QString siret =
+        dqd_.scalar(QStringLiteral("SELECT Siret FROM Informations20;")).value_or(QString());
+    COMPARE_AT(c[0], siret.left(9), QStringLiteral("company SIREN"));
+    for (int i = 1; i < c.size(); ++i)
+        VERIFY_AT(!c[i].trimmed().isEmpty(), QStringLiteral("company legal column %1").arg(i));
+    VERIFY_AT(checkIban(c[4], IdentifierOwner::Company).ok(), c[4]);
+    VERIFY_AT(checkBic(c[5], IdentifierOwner::Company).ok(), c[5]);
+
+    const QList<QStringList> customers =
+        dqd_.query(QStringLiteral("SELECT Account FROM Customers15;"));
+    int businesses = 0;
+    int privates = 0;
+    for (const QStringList& customer : customers) {
+        const QList<QStringList> rows = dqd_.query(
+            QStringLiteral("SELECT Kind, Siren, Siret, Tvaintra, Country FROM CustomersLegal30 "
+                           "WHERE Account = '%1';")
+                .arg(customer[0]));
+        COMPARE_AT(QString::number(rows.size()), QStringLiteral("1"), customer[0]);
+        const QStringList& r = rows[0];
+        VERIFY_AT(checkCountry(r[4], IdentifierOwner::Customer).ok(), customer[0]);
+        if (r[0] == QLatin1String("Particulier")) {
+            ++privates;
+            VERIFY_AT(r[1].isEmpty() && r[2].isEmpty() && r[3].isEmpty(), customer[0]);
+            continue;
+        }
+        COMPARE_AT(r[0], QStringLiteral("Entreprise"), customer[0]);
+        ++businesses;
+        const CheckedValue siren = checkSiren(r[1], IdentifierOwner::Customer);
+        VERIFY_AT(siren.ok() && !siren.value.isEmpty(), customer[0] + QLatin1Char(' ') + r[1]);
+        const CheckedValue siretOk = checkSiret(r[2], IdentifierOwner::Customer, siren.value);
+        VERIFY_AT(siretOk.ok() && !siretOk.value.isEmpty(), customer[0] + QLatin1Char(' ') + r[2]);
+        VERIFY_AT(checkVatNumber(r[3], IdentifierOwner::Customer, siren.value).ok(),
+                  customer[0] + QLatin1Char(' ') + r[3]);
+    }
+    QCOMPARE(privates, 1);
+    QVERIFY(businesses > privates && businesses + privates == customers.size());
 }
 
 void DemoDatabaseTest::articles() {
