@@ -288,6 +288,35 @@ private Q_SLOTS:
 
     // The line-item dialog: exact, case-sensitive lookup; the article pick; changing a
     // line shows its own values; "Supprimer" removes the selected line.
+    // The article's price taken out with the keyboard leaves a line at 0, not an
+    // empty price that the line could not be computed from.
+    void emptiedUnitPriceIsZero() {
+        show(Folder::Invoices);
+        test->modal.once(lineClass, [](QDialog& d) {
+            auto& form = static_cast<documents::TAddArticleform&>(d);
+            form.edcode()->setText(QStringLiteral("A7"));
+            platform::MoneyField* price = form.edunitprice();
+            QCOMPARE(price->moneyText(), QStringLiteral("4,99 €"));
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            price->setFocus(Qt::TabFocusReason);
+            price->selectAll();
+            QTest::keyClick(price, Qt::Key_Backspace);
+            QTest::keyClick(price, Qt::Key_Tab);
+            QCOMPARE(price->text(), QStringLiteral("0,00 €"));
+            form.okButton()->click();
+        });
+        test->modal.once(invClass, [](QDialog& d) {
+            auto& form = static_cast<documents::TInvForm&>(d);
+            form.addButton()->click();
+            QCOMPARE(form.ItemsView()->topLevelItemCount(), 1);
+            QCOMPARE(form.ItemsView()->topLevelItem(0)->text(3), QStringLiteral("0,00 €"));
+            QCOMPARE(form.ItemsView()->topLevelItem(0)->text(5), QStringLiteral("0,00 €"));
+            form.cancelButton()->click();
+        });
+        window->Tbnew()->click();
+    }
+
     void lineItems() {
         show(Folder::Quotes);
         window->listview()->selectRow(rowOf(QStringLiteral("5")));
