@@ -5,6 +5,7 @@
 #include "core/line_items.h"
 #include "core/vat_breakdown.h"
 #include "document_file.h"
+#include "documents/invoice_legal.h"
 #include "output/document_output.h"
 #include "output/generate_report.h"
 #include "output/legal_blocks.h"
@@ -243,6 +244,17 @@ private Q_SLOTS:
                                << QStringList{"", "", seller,
                                               "SIREN : 732 829 320 – N° TVA : FR44732829320"}
                                << QStringList{"TVA non applicable, art. 293 B du CGI", insurance};
+        // An invoice saved with its row keeps its due date and the buyer's identifiers
+        // as they were then, though the customer's record has changed since.
+        QTest::newRow("saved invoice")
+            << DocumentKind::Invoice << "9" << false
+            << QStringList{"Échéance :", "15/04/2021", seller,
+                           "SIREN : 732 829 320 – N° TVA : FR44732829320"}
+            << payment + QStringList{insurance};
+        // A file of the previous version, without the legal tables: the defaults.
+        QTest::newRow("file without the legal tables")
+            << DocumentKind::Invoice << "7" << false
+            << QStringList{"Échéance :", "04/04/2021", "", ""} << payment;
     }
     void blocks() {
         QFETCH(DocumentKind, kind);
@@ -265,6 +277,22 @@ private Q_SLOTS:
         file->invoice(QStringLiteral("7"), QStringLiteral("Hôtel Bellecour"), QString(), items);
         file->invoice(QStringLiteral("8"), QStringLiteral("Mme Léa Martin"), QString(), items);
         file->quote(QStringLiteral("3"), QStringLiteral("Hôtel Bellecour"), QString(), items);
+        file->invoice(QStringLiteral("9"), QStringLiteral("Hôtel Bellecour"), QString(), items);
+        documents::InvoiceTerms terms;
+        terms.dueDate = QStringLiteral("15/04/2021");
+        documents::saveInvoiceLegal(file->dqd,
+                                    {QStringLiteral("9"), QString(), QStringLiteral("05/03/2021"),
+                                     QStringLiteral("Hôtel Bellecour"), QStringLiteral("CL001"),
+                                     terms},
+                                    legal);
+        if (number == QLatin1String("9")) {
+            hotel.siren = QStringLiteral("449615301");
+            hotel.vatNumber = QStringLiteral("FR96449615301");
+            catalogue::writeCustomerIdentity(file->dqd, QStringLiteral("CL001"), hotel);
+        }
+        if (QString(QTest::currentDataTag()).contains(QLatin1String("without the legal tables")))
+            file->dqd.exec(QStringLiteral("DROP TABLE CompanyLegal30; DROP TABLE CustomersLegal30; "
+                                          "DROP TABLE InvoicesLegal30;"));
 
         const Report r = fill(number, kind);
         QCOMPARE((QStringList{text(r, "hduedate"), text(r, "duedate"), text(r, "fsellerlegal"),
@@ -317,6 +345,12 @@ private Q_SLOTS:
         // 0,90 € at 5,5 % and 100,00 € at 20 %: 120,9495 € before display rounding.
         QCOMPARE((QStringList{text(r, "soustotal"), text(r, "tva"), text(r, "total")}),
                  (QStringList{"100,90 €", "20,05 €", "120,95 €"}));
+        // The legal data leave no trace: the same file without them fills the same.
+        file->dqd.exec(QStringLiteral(
+            "DROP TABLE CompanyLegal30; DROP TABLE CustomersLegal30; DROP TABLE InvoicesLegal30;"));
+        QCOMPARE(
+            report::reportToJson(fill(QStringLiteral("7"), DocumentKind::Invoice, plainTemplate())),
+            report::reportToJson(r));
     }
 
     // A penalty text of 2 000 characters and 60 lines at three rates: the rows go on
