@@ -8,8 +8,8 @@
 #include "platform/dialog_parts.h"
 #include "platform/memo_text.h"
 #include "platform/number_box.h"
-#include "platform/tab_order.h"
 #include "platform/prompts.h"
+#include "platform/tab_order.h"
 
 #include <optional>
 #include <QCheckBox>

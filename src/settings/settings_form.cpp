@@ -1,10 +1,10 @@
 #include "settings/settings_form.h"
 
 #include "platform/prompts.h"
+#include "platform/tab_order.h"
 #include "settings/logo.h"
 #include "settings/messages.h"
 #include "platform/number_box.h"
-#include "platform/tab_order.h"
 #include "settings/picture_file.h"
 
 #include <QCheckBox>
