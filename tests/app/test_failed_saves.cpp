@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -223,42 +224,42 @@ private Q_SLOTS:
         QCOMPARE(window->listModel().rowCount(), 2);
     }
 
-    // A line amount that cannot be converted keeps the line-item dialog open with the
-    // line as typed; corrected, the line reaches the document.
+    // A line whose stored unit price cannot be read (a damaged file): "&OK" in the
+    // line-item dialog gives the conversion message and keeps the dialog open with the
+    // line as it was; with a price typed, the line reaches the document.
     void unconvertibleLineAmountKeepsTheLine() {
+        sql(QStringLiteral(
+            "UPDATE Invoices15 SET Articles = 'B'||char(13,10)||'Robinet'||char(13,10)||'2'"
+            "||char(13,10)||'douze €'||char(13,10)||'0,00 €'||char(13,10)||'0,00 €'||char(13,10)"
+            "||'20,00'||char(13,10) WHERE Num='2';"));
         openWindow(Folder::Invoices, [](app::TMainForm& w) {
             app::installDocumentCommands(w, app::installCatalogueCommands(w));
         });
         test->modal.once(QStringLiteral("vantrel::documents::TAddArticleform"), [this](QDialog& d) {
             auto& form = static_cast<documents::TAddArticleform&>(d);
-            form.eddescription()->setText(QStringLiteral("Pose de robinet"));
-            form.edquantity()->setText(QStringLiteral("2"));
-            form.edunitprice()->setFocus();
-            form.edunitprice()->selectAll();
-            QTest::keyClicks(form.edunitprice(), QStringLiteral("-"));
+            QCOMPARE(form.edunitprice()->amountText(), QStringLiteral("douze"));
             test->prompts.expect(PromptKind::Error);
             form.okButton()->click();
             QVERIFY(form.isVisible());
             QCOMPARE(test->prompts.shown.constLast().text,
-                     QStringLiteral("'-' n'est pas une valeur en virgule flottante correcte"));
-            QCOMPARE(form.eddescription()->text(), QStringLiteral("Pose de robinet"));
+                     QStringLiteral("'douze' n'est pas une valeur en virgule flottante correcte"));
+            QCOMPARE(form.eddescription()->text(), QStringLiteral("Robinet"));
             QCOMPARE(form.edquantity()->text(), QStringLiteral("2"));
-            form.edunitprice()->setFocus();
-            form.edunitprice()->selectAll();
-            QTest::keyClicks(form.edunitprice(), QStringLiteral("45"));
+            form.edunitprice()->setAmountText(QStringLiteral("45"));
             form.okButton()->click();
             QVERIFY(!form.isVisible());
         });
         test->modal.once(QStringLiteral("vantrel::documents::TInvForm"), [](QDialog& d) {
             auto& form = static_cast<documents::TInvForm&>(d);
-            form.edcustomer()->setText(QStringLiteral("Dupont"));
-            form.addButton()->click();
+            form.ItemsView()->setCurrentItem(form.ItemsView()->topLevelItem(0));
+            form.changeButton()->click();
             QCOMPARE(form.ItemsView()->topLevelItemCount(), 1);
             QCOMPARE(form.ItemsView()->topLevelItem(0)->text(4), QStringLiteral("90,00 €"));
             form.okButton()->click();
         });
-        window->Tbnew()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Total FROM Invoices15 WHERE Num='4';")),
+        window->listview()->selectRow(rowOf(QStringLiteral("2")));
+        window->tbmodify()->click();
+        QCOMPARE(sql(QStringLiteral("SELECT Total FROM Invoices15 WHERE Num='2';")),
                  QStringLiteral("108,00 €\n"));
     }
 };
