@@ -10,6 +10,7 @@
 #include "catalogue/vat_hint_form.h"
 #include "documents/deletion.h"
 #include "platform/command_guard.h"
+#include "platform/saving_dialog.h"
 
 namespace vantrel::app {
 
@@ -30,10 +31,12 @@ void newcust(TMainForm& window, catalogue::Tcustform& form) {
     const platform::Platform& p = window.platform();
     platform::guardCommand(p.prompts, [&] {
         form.prepareNew(catalogue::getnew_custnum(window.dqd));
-        if (p.modal.runModal(form) != QDialog::Accepted)
+        catalogue::Customer customer;
+        if (platform::runSaving(p.modal, form, [&] {
+                customer = form.customer();
+                catalogue::insertCustomer(window.dqd, customer);
+            }) != QDialog::Accepted)
             return;
-        const catalogue::Customer customer = form.customer();
-        catalogue::insertCustomer(window.dqd, customer);
         showSavedRows(window, catalogue::customerListRows(window.dqd, customer.account), -1);
     });
 }
@@ -49,10 +52,12 @@ void modifycustomer(TMainForm& window, catalogue::Tcustform& form) {
         if (!stored)
             return;
         form.prepareModify(*stored);
-        if (p.modal.runModal(form) != QDialog::Accepted)
+        catalogue::Customer customer;
+        if (platform::runSaving(p.modal, form, [&] {
+                customer = form.customer();
+                catalogue::updateCustomer(window.dqd, customer, oldAccount);
+            }) != QDialog::Accepted)
             return;
-        const catalogue::Customer customer = form.customer();
-        catalogue::updateCustomer(window.dqd, customer, oldAccount);
         showSavedRows(window, catalogue::customerListRows(window.dqd, customer.account), row);
     });
 }
@@ -64,10 +69,12 @@ void newarticle(TMainForm& window, catalogue::TArtForm& form) {
         window.currentSettings = settings::loadsettings(window.dqd);
         form.setMoneyFormat(window.money);
         form.prepareNew(number, window.currentSettings.rate1);
-        if (p.modal.runModal(form) != QDialog::Accepted)
+        catalogue::Article article;
+        if (platform::runSaving(p.modal, form, [&] {
+                article = form.article();
+                catalogue::insertArticle(window.dqd, article);
+            }) != QDialog::Accepted)
             return;
-        const catalogue::Article article = form.article();
-        catalogue::insertArticle(window.dqd, article);
         showSavedRows(window, catalogue::articleListRows(window.dqd, article.code), -1);
     });
 }
@@ -84,10 +91,12 @@ void modifyarticle(TMainForm& window, catalogue::TArtForm& form) {
             return;
         form.setMoneyFormat(window.money);
         form.prepareModify(*stored);
-        if (p.modal.runModal(form) != QDialog::Accepted)
+        catalogue::Article article;
+        if (platform::runSaving(p.modal, form, [&] {
+                article = form.article();
+                catalogue::updateArticle(window.dqd, article, oldCode);
+            }) != QDialog::Accepted)
             return;
-        const catalogue::Article article = form.article();
-        catalogue::updateArticle(window.dqd, article, oldCode);
         showSavedRows(window, catalogue::articleListRows(window.dqd, article.code), row);
     });
 }

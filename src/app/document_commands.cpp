@@ -14,6 +14,7 @@
 #include "documents/messages.h"
 #include "documents/numbering.h"
 #include "platform/command_guard.h"
+#include "platform/saving_dialog.h"
 
 #include <QLabel>
 
@@ -104,10 +105,13 @@ public:
             documents::Tquoteform& form = *windows_.quote;
             form.quote_modifying = false;
             form.prepareNew(documents::getnewnum_quotes(window_.dqd), window_.platform().clock.today());
-            if (window_.platform().modal.runModal(form) != QDialog::Accepted)
+            Document document;
+            if (platform::runSaving(window_.platform().modal, form, [&] {
+                    document = form.document();
+                    documents::insertDocument(window_.dqd, DocumentKind::Quote, document,
+                                              window_.money);
+                }) != QDialog::Accepted)
                 return;
-            const Document document = form.document();
-            documents::insertDocument(window_.dqd, DocumentKind::Quote, document, window_.money);
             if (refreshList(window_, DocumentKind::Quote, document.num, -1))
                 offerCustomer(window_, document);
         });
@@ -126,10 +130,13 @@ public:
             if (!stored)
                 return;
             form.fill(*stored);
-            if (window_.platform().modal.runModal(form) != QDialog::Accepted)
+            Document document;
+            if (platform::runSaving(window_.platform().modal, form, [&] {
+                    document = form.document();
+                    documents::updateDocument(window_.dqd, DocumentKind::Quote, document, num,
+                                              window_.money);
+                }) != QDialog::Accepted)
                 return;
-            const Document document = form.document();
-            documents::updateDocument(window_.dqd, DocumentKind::Quote, document, num, window_.money);
             refreshList(window_, DocumentKind::Quote, document.num, row);
         });
     }
@@ -204,16 +211,22 @@ private:
         platform::guardCommand(window_.platform().prompts, std::forward<Command>(command));
     }
 
-    // Shows the invoice dialog as prepared and saves on OK; true when saved.
+    // Shows the invoice dialog as prepared, its "&OK" saving; true when saved. What
+    // follows a save runs once the dialog has closed on it.
     bool runInvoice(SaveMode mode, int editedRow, const QString& oldNum, const QString& quoteNum) {
         documents::TInvForm& form = *windows_.invoice;
-        if (window_.platform().modal.runModal(form) != QDialog::Accepted)
+        Document document;
+        const auto save = [&] {
+            document = form.document();
+            if (mode == SaveMode::Modify)
+                documents::updateDocument(window_.dqd, DocumentKind::Invoice, document, oldNum,
+                                          window_.money);
+            else
+                documents::insertDocument(window_.dqd, DocumentKind::Invoice, document,
+                                          window_.money);
+        };
+        if (platform::runSaving(window_.platform().modal, form, save) != QDialog::Accepted)
             return false;
-        const Document document = form.document();
-        if (mode == SaveMode::Modify)
-            documents::updateDocument(window_.dqd, DocumentKind::Invoice, document, oldNum, window_.money);
-        else
-            documents::insertDocument(window_.dqd, DocumentKind::Invoice, document, window_.money);
         if (mode == SaveMode::New)
             offerCustomer(window_, document);
         if (mode == SaveMode::Transfer)
@@ -233,8 +246,9 @@ private:
                 dialog.prepareChange(*existing);
             else
                 dialog.prepareAdd(db::getvatrate(window_.dqd));
-            if (window_.platform().modal.runModal(dialog) == QDialog::Accepted)
-                line = dialog.lineItem(window_.money);
+            // An amount that does not convert keeps the dialog open with what was typed.
+            platform::runSaving(window_.platform().modal, dialog,
+                                [&] { line = dialog.lineItem(window_.money); });
         });
         return line;
     }

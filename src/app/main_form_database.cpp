@@ -70,7 +70,7 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
         // left half-open: the window goes back to its no-database state.
         busy.release();
         ClosedbClick();
-        platform_.prompts.error(error.message());
+        platform_.prompts.error(shownText(error));
         return OpenResult::SchemaFailed;
     }
     return OpenResult::Opened;

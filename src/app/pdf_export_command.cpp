@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "output/document_output.h"
 #include "output/messages.h"
+#include "platform/prompts.h"
 #include "platform/report/report.h"
 #include "settings/company_settings.h"
 
@@ -136,7 +137,8 @@ int exportPdf(const CommandLine& command, const QString& programDir, QTextStream
     } catch (const Refusal& refusal) {
         errors << refusal.message << '\n';
     } catch (const Error& error) {
-        errors << messages::exportFailed.arg(error.message()) << '\n';
+        // An engine's error reads as in the error box: its French sentence, then its text.
+        errors << messages::exportFailed.arg(platform::screenLines(shownText(error))) << '\n';
     } catch (const report::ReportError& error) {
         errors << messages::exportFailed.arg(error.message()) << '\n';
     } catch (const std::exception& error) {

@@ -16,9 +16,10 @@ void mnsettingsClick(TMainForm& window, settings::TsettingsForm& form) {
     platform::guardCommand(platform.prompts, [&] {
         window.currentSettings = settings::loadsettings(window.dqd);
         form.showSettings(window.currentSettings);
-        if (platform.modal.runModal(form) != QDialog::Accepted)
+        if (platform::runSaving(platform.modal, form, [&] {
+                settings::savesettings(window.dqd, form.fieldSettings());
+            }) != QDialog::Accepted)
             return;
-        settings::savesettings(window.dqd, form.fieldSettings());
         window.currentSettings = settings::loadsettings(window.dqd);
         window.workArea()->setCompanyName(window.currentSettings.businessName);
         window.money = window.currentSettings.moneyFormat(); // setcur

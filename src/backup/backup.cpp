@@ -98,8 +98,8 @@ ArchiveTest writeTestedArchive(const QString& database, const QString& destinati
         platform::ZipWriter archive(written.path());
         archive.addFile(database, entryNameFor(database));
         archive.close();
-    } catch (const platform::ZipError& error) {
-        throw Error(error.message());
+    } catch (const platform::ZipError&) {
+        throw; // it carries its kind for the message
     }
     if (beforeTest)
         beforeTest(written.path());
@@ -110,7 +110,9 @@ ArchiveTest writeTestedArchive(const QString& database, const QString& destinati
     std::filesystem::rename(QFile::encodeName(written.path()).toStdString(),
                             QFile::encodeName(destination).toStdString(), failure);
     if (failure)
-        throw Error(QString::fromLocal8Bit(failure.message().c_str()));
+        throw Error(Failure::CannotWrite, QDir::toNativeSeparators(destination) +
+                                              QStringLiteral(" : ") +
+                                              QString::fromLocal8Bit(failure.message().c_str()));
     written.keep();
     return ArchiveTest::Passed;
 }
@@ -126,8 +128,8 @@ void extractArchive(const QString& source, const QString& destination) {
         // The entry's own name plays no part: each is written under the destination's name.
         archive.extractAll(target.absolutePath(), [&](const QString&) { return target.fileName(); });
         archive.close();
-    } catch (const platform::ZipError& error) {
-        throw Error(error.message());
+    } catch (const platform::ZipError&) {
+        throw; // it carries its kind for the message
     }
     // A text file, or a link stored as its target's name, must not be left where the
     // user expects a database to open.

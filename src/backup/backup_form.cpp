@@ -2,6 +2,7 @@
 
 #include "backup/backup.h"
 #include "backup/messages.h"
+#include "core/error.h"
 #include "db/connection.h"
 #include "platform/busy_cursor.h"
 #include "platform/tab_order.h"
@@ -188,7 +189,7 @@ void TBackupForm::reconnect(const QString& database) {
     try {
         dqd_.open(database);
     } catch (const std::exception& error) {
-        platform_.prompts.error(QString::fromUtf8(error.what()));
+        platform_.prompts.error(shownText(error));
     }
 }
 
@@ -233,7 +234,7 @@ void TBackupForm::BackupButtonClick() {
         } catch (const std::exception& error) {
             busy.release();
             off.restore();
-            platform_.prompts.error(QString::fromUtf8(error.what()));
+            platform_.prompts.error(shownText(error));
         }
     }
     reconnect(database);

@@ -2,6 +2,7 @@
 
 #include "backup/backup.h"
 #include "backup/messages.h"
+#include "core/error.h"
 #include "platform/busy_cursor.h"
 #include "platform/tab_order.h"
 
@@ -130,7 +131,7 @@ void TExtractBackupForm::ExtractButtonClick() {
         try {
             extractArchive(source, destination);
         } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
+            failure = shownText(error);
         }
         busy.release();
         extract_->setEnabled(true);

@@ -22,7 +22,7 @@
 namespace vantrel::catalogue {
 
 TArtForm::TArtForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* parent)
-    : QDialog(parent), dqd_(dqd), prompts_(prompts) {
+    : platform::SavingDialog(prompts, parent), dqd_(dqd), prompts_(prompts) {
     setWindowTitle(messages::articleCaption);
     setModal(true);
 

@@ -3,7 +3,7 @@
 #include "catalogue/articles.h"
 #include "core/money.h"
 
-#include <QDialog>
+#include "platform/saving_dialog.h"
 #include <functional>
 #include <optional>
 
@@ -24,7 +24,7 @@ namespace vantrel::catalogue {
 
 // "Informations Article": one article, new or edited. OK checks that the code number
 // is a whole number not used by another article before the dialog closes.
-class TArtForm : public QDialog {
+class TArtForm : public platform::SavingDialog {
     Q_OBJECT
 public:
     static inline const QColor fieldColour{184, 237, 193};

@@ -26,7 +26,7 @@ constexpr int textLimit = 250;
 } // namespace
 
 Tcustform::Tcustform(db::Connection& dqd, platform::Prompts& prompts, QWidget* parent)
-    : QDialog(parent), dqd_(dqd), prompts_(prompts) {
+    : platform::SavingDialog(prompts, parent), dqd_(dqd), prompts_(prompts) {
     setWindowTitle(messages::customerCaption);
     setModal(true);
 

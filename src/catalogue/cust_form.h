@@ -2,7 +2,7 @@
 
 #include "catalogue/customers.h"
 
-#include <QDialog>
+#include "platform/saving_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,7 +20,7 @@ namespace vantrel::catalogue {
 
 // "Informations client": one customer, new or edited. OK checks that the account
 // number is a whole number not used by another customer before the dialog closes.
-class Tcustform : public QDialog {
+class Tcustform : public platform::SavingDialog {
     Q_OBJECT
 public:
     Tcustform(db::Connection& dqd, platform::Prompts& prompts, QWidget* parent = nullptr);

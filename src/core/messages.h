@@ -14,6 +14,35 @@ inline QString withText(const QString& message, const QString& text) {
     return QString(message).replace(QStringLiteral("%s"), text);
 }
 
+// The sentences that lead the box of an engine's error, by its kind; the engine's own
+// text follows on the next line.
+namespace failures {
+inline const QString database = QStringLiteral("La base de données a refusé l'opération.");
+inline const QString locked =
+    QStringLiteral("Le fichier de base de données est verrouillé par un autre programme. Veuillez "
+                   "réessayer dans un instant.");
+inline const QString diskFull =
+    QStringLiteral("Le disque est plein : les données n'ont pas pu être écrites.");
+inline const QString readOnly = QStringLiteral(
+    "Le fichier est en lecture seule : les modifications ne peuvent pas y être écrites.");
+inline const QString cannotOpen = QStringLiteral("Le fichier ne peut pas être ouvert.");
+inline const QString notADatabase = QStringLiteral("Ce fichier n'est pas une base de données.");
+inline const QString damaged = QStringLiteral("Le fichier de base de données est endommagé.");
+inline const QString missingTable = QStringLiteral("Une table manque dans la base de données.");
+inline const QString missingColumn =
+    QStringLiteral("Une colonne manque dans une table de la base de données.");
+inline const QString archive = QStringLiteral("L'archive n'a pas pu être traitée.");
+inline const QString notAZip = QStringLiteral("Ce fichier n'est pas une archive zip.");
+inline const QString damagedArchive =
+    QStringLiteral("L'archive est endommagée : son contenu ne peut pas être relu.");
+inline const QString encrypted = QStringLiteral(
+    "L'archive contient un fichier protégé par un mot de passe, qui ne peut pas être lu.");
+inline const QString cannotRead = QStringLiteral("Le fichier ne peut pas être lu.");
+inline const QString cannotWrite = QStringLiteral("Le fichier ne peut pas être écrit.");
+inline const QString temporaryFile = QStringLiteral("Le fichier temporaire ne peut pas être créé.");
+inline const QString fileExists = QStringLiteral("Le fichier existe déjà.");
+} // namespace failures
+
 } // namespace vantrel::messages
 
 // Texts of the identifier checks, with %1 standing for the field's owner ("du client",

@@ -17,6 +17,39 @@ int retryWhileBusy(void*, int attempts) {
     return 1;
 }
 
+// The kind of an engine error, from its (extended) result code. The engine gives one
+// code to every error found in a statement's text; a missing table or column is told
+// apart by the start of its message alone.
+Failure failureOf(int code, const QString& text) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::Locked;
+    case SQLITE_FULL:
+        return Failure::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Failure::ReadOnly;
+    case SQLITE_CANTOPEN:
+        return Failure::CannotOpen;
+    case SQLITE_NOTADB:
+        return Failure::NotADatabase;
+    case SQLITE_CORRUPT:
+        return Failure::Damaged;
+    case SQLITE_IOERR:
+        return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ ? Failure::CannotRead
+                                                                            : Failure::CannotWrite;
+    case SQLITE_ERROR:
+        if (text.startsWith(QLatin1String("no such table")))
+            return Failure::MissingTable;
+        if (text.startsWith(QLatin1String("no such column")))
+            return Failure::MissingColumn;
+        return Failure::Database;
+    default:
+        return Failure::Database;
+    }
+}
+
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
@@ -32,10 +65,9 @@ void Connection::connect(const QString& path, int flags) {
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                                   : QString::fromUtf8(sqlite3_errstr(rc));
+        const Error error = engineError(db, rc);
         sqlite3_close(db);
-        throw Error(message);
+        throw error;
     }
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_handler(db, retryWhileBusy, nullptr);
@@ -63,10 +95,15 @@ void Connection::close() {
     path_.clear();
 }
 
+Error engineError(sqlite3* db, int code) {
+    if (!db)
+        return Error(failureOf(code, {}), QString::fromUtf8(sqlite3_errstr(code)));
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    return Error(failureOf(sqlite3_extended_errcode(db), text), text);
+}
+
 void Connection::fail(int code) const {
-    if (db_)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
-    throw Error(QString::fromUtf8(sqlite3_errstr(code)));
+    throw engineError(db_, code);
 }
 
 void Connection::forEachRow(const QString& sql, const std::function<void(const QStringList&)>& row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/error.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@ struct sqlite3;
 namespace vantrel::db {
 
 // The program's one connection to a company file. Every statement is sent as text and
-// run to completion; an engine error throws vantrel::Error with the engine's message.
+// run to completion; an engine error throws vantrel::Error with the engine's message and its kind.
 // A busy or locked file is retried 8 times, 10 ms apart, before the statement fails.
 class Connection {
 public:
@@ -46,6 +48,10 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
 };
+
+// The error of a failed engine call: the engine's text, its kind from the result code
+// (`code` alone when there is no handle to ask).
+Error engineError(sqlite3* db, int code);
 
 // Runs a block of statements as one transaction: committed when commit() is called,
 // rolled back when the object goes away without it (an error thrown in between).

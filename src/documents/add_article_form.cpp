@@ -28,7 +28,7 @@ QToolButton* dotsButton(QWidget* parent) {
 } // namespace
 
 TAddArticleform::TAddArticleform(db::Connection& dqd, platform::Prompts& prompts, QWidget* parent)
-    : QDialog(parent), dqd_(dqd), prompts_(prompts) {
+    : platform::SavingDialog(prompts, parent), dqd_(dqd), prompts_(prompts) {
     setWindowTitle(QStringLiteral("Article"));
     setModal(true);
 

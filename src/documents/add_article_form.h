@@ -3,7 +3,7 @@
 #include "core/line_items.h"
 #include "core/money.h"
 
-#include <QDialog>
+#include "platform/saving_dialog.h"
 #include <functional>
 #include <optional>
 
@@ -25,7 +25,7 @@ namespace vantrel::documents {
 // "Article": one line of a document. Typing a catalogue code fills the description,
 // the price and the rate; "..." beside the code picks an article, "..." beside the
 // rate a VAT rate. The dialog checks nothing of its own.
-class TAddArticleform : public QDialog {
+class TAddArticleform : public platform::SavingDialog {
     Q_OBJECT
 public:
     using Pick = std::function<std::optional<QString>(QWidget* anchor, const QColor& tint)>;

@@ -55,7 +55,7 @@ QTreeWidgetItem* itemRow(const LineItem& item) {
 TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, const QString& caption,
                              const QString& numberLabel, const QColor& tint, const QStringList& bottomSuggestions,
                              QWidget* parent)
-    : QDialog(parent), dqd_(dqd), prompts_(prompts), tint_(tint) {
+    : platform::SavingDialog(prompts, parent), dqd_(dqd), prompts_(prompts), tint_(tint) {
     setWindowTitle(caption);
     setModal(true);
 

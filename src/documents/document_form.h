@@ -3,7 +3,7 @@
 #include "catalogue/customers.h"
 #include "documents/document_store.h"
 
-#include <QDialog>
+#include "platform/saving_dialog.h"
 #include <functional>
 #include <optional>
 
@@ -30,7 +30,7 @@ namespace vantrel::documents {
 // What the invoice and quote dialogs share: number, customer and contact, date, flags,
 // bottom line, notes and the item list with its three buttons. OK closes only when the
 // number passes the check of the dialog's kind.
-class TDocumentForm : public QDialog {
+class TDocumentForm : public platform::SavingDialog {
     Q_OBJECT
 public:
     // Edits one line through the line-item dialog: a new one when given nothing; the

@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const { throw Error(QString::fromUtf8(sqlite3_errmsg(db_))); }
+    [[noreturn]] void fail() const { throw db::engineError(db_, sqlite3_errcode(db_)); }
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };

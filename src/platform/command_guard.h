@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error.h"
 #include "platform/prompts.h"
 
 #include <exception>
@@ -8,7 +9,8 @@
 namespace vantrel::platform {
 
 // The boundary of a user command: an error thrown anywhere inside stops the command
-// and its own text is shown in the "Erreur" box; the program goes on. Returns false
+// and is shown in the "Erreur" box (an engine's error led by its French sentence); the
+// program goes on. Returns false
 // when the command was stopped that way.
 template <typename Command>
 bool guardCommand(Prompts& prompts, Command&& command) {
@@ -16,7 +18,7 @@ bool guardCommand(Prompts& prompts, Command&& command) {
         std::forward<Command>(command)();
         return true;
     } catch (const std::exception& error) {
-        prompts.error(QString::fromUtf8(error.what()));
+        prompts.error(shownText(error));
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <array>
+#include <cerrno>
 #include <vector>
 #include <zip.h>
 
@@ -28,21 +29,77 @@ constexpr std::array<char16_t, 128> cp850High = {
     0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
-QString codeMessage(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
+Failure failureOf(int zipCode, int systemCode) {
+    switch (zipCode) {
+    case ZIP_ER_NOZIP:
+        return Failure::NotAZip;
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+    case ZIP_ER_COMPNOTSUPP:
+        return Failure::DamagedArchive;
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+    case ZIP_ER_ENCRNOTSUPP:
+        return Failure::Encrypted;
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOENT:
+        return Failure::CannotOpen;
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return Failure::CannotRead;
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_REMOVE:
+        if (systemCode == ENOSPC)
+            return Failure::DiskFull;
+        if (systemCode == EROFS)
+            return Failure::ReadOnly;
+        return Failure::CannotWrite;
+    case ZIP_ER_TMPOPEN:
+        return Failure::TemporaryFile;
+    case ZIP_ER_EXISTS:
+        return Failure::FileExists;
+    default:
+        return Failure::Archive;
+    }
 }
 
-QString archiveMessage(zip_t* archive) { return QString::fromLocal8Bit(zip_strerror(archive)); }
+// The library's error: its text (with the system's reason where it has one) and kind.
+ZipError libraryError(zip_error_t* error) {
+    const int systemCode =
+        zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+    return ZipError(failureOf(zip_error_code_zip(error), systemCode),
+                    QString::fromLocal8Bit(zip_error_strerror(error)));
+}
+
+// An error known by its code alone; the system's reason, when there is one, is the
+// one the failed call left in errno.
+ZipError codeError(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    ZipError result = libraryError(&error);
+    zip_error_fini(&error);
+    return result;
+}
+
+ZipError archiveError(zip_t* archive) {
+    return libraryError(zip_get_error(archive));
+}
+
+// A failure of our own file handling around the library: the file and the system's
+// reason, once.
+ZipError fileError(Failure failure, const QString& path, const QString& reason) {
+    return ZipError(failure, QDir::toNativeSeparators(path) + QStringLiteral(" : ") + reason);
+}
 
 zip_t* openForReading(const QString& path) {
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive)
-        throw ZipError(codeMessage(code));
+        throw codeError(code);
     return archive;
 }
 
@@ -52,18 +109,18 @@ void readEntry(zip_t* archive, zip_uint64_t index, const std::function<void(cons
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0)
-        throw ZipError(archiveMessage(archive));
+        throw archiveError(archive);
     zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file)
-        throw ZipError(archiveMessage(archive));
+        throw archiveError(archive);
     std::vector<char> buffer(chunkSize);
     zip_uint64_t total = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
         if (got < 0) {
-            const QString message = QString::fromLocal8Bit(zip_file_strerror(file));
+            const ZipError error = libraryError(zip_file_get_error(file));
             zip_fclose(file);
-            throw ZipError(message);
+            throw error;
         }
         if (got == 0)
             break;
@@ -73,9 +130,9 @@ void readEntry(zip_t* archive, zip_uint64_t index, const std::function<void(cons
     }
     const int closed = zip_fclose(file);
     if (closed != 0)
-        throw ZipError(codeMessage(closed));
+        throw codeError(closed);
     if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
-        throw ZipError(codeMessage(ZIP_ER_INCONS));
+        throw codeError(ZIP_ER_INCONS);
 }
 
 bool isAscii(const QByteArray& bytes) {
@@ -99,15 +156,15 @@ quint32 readU32(const QByteArray& data, qsizetype at) {
 void clearUtf8Flags(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        throw ZipError(codeMessage(ZIP_ER_OPEN) + QStringLiteral(": ") + file.errorString());
+        throw fileError(Failure::CannotOpen, path, file.errorString());
     const qint64 size = file.size();
     constexpr qint64 endRecord = 22; // the archive is written without a comment
     if (size < endRecord)
-        throw ZipError(codeMessage(ZIP_ER_NOZIP));
+        throw codeError(ZIP_ER_NOZIP);
     file.seek(size - endRecord);
     const QByteArray end = file.read(endRecord);
     if (readU32(end, 0) != 0x06054b50)
-        throw ZipError(codeMessage(ZIP_ER_NOZIP));
+        throw codeError(ZIP_ER_NOZIP);
     const quint16 entries = readU16(end, 10);
     const quint32 directorySize = readU32(end, 12);
     const quint32 directoryOffset = readU32(end, 16);
@@ -118,28 +175,28 @@ void clearUtf8Flags(const QString& path) {
         const char bytes[2] = {char(cleared & 0xff), char(cleared >> 8)};
         file.seek(offset);
         if (file.write(bytes, 2) != 2)
-            throw ZipError(codeMessage(ZIP_ER_WRITE) + QStringLiteral(": ") + file.errorString());
+            throw fileError(Failure::CannotWrite, path, file.errorString());
     };
     qsizetype at = 0;
     for (quint16 i = 0; i < entries; ++i) {
         if (at + 46 > directory.size() || readU32(directory, at) != 0x02014b50)
-            throw ZipError(codeMessage(ZIP_ER_INCONS));
+            throw codeError(ZIP_ER_INCONS);
         clearAt(directoryOffset + at + 8, readU16(directory, at + 8));
         const quint32 local = readU32(directory, at + 42);
         file.seek(local);
         const QByteArray header = file.read(8);
         if (header.size() != 8 || readU32(header, 0) != 0x04034b50)
-            throw ZipError(codeMessage(ZIP_ER_INCONS));
+            throw codeError(ZIP_ER_INCONS);
         clearAt(local + 6, readU16(header, 6));
         at += 46 + readU16(directory, at + 28) + readU16(directory, at + 30) + readU16(directory, at + 32);
     }
     if (!file.flush())
-        throw ZipError(codeMessage(ZIP_ER_WRITE) + QStringLiteral(": ") + file.errorString());
+        throw fileError(Failure::CannotWrite, path, file.errorString());
 }
 
 } // namespace
 
-ZipError::ZipError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+ZipError::ZipError(Failure failure, const QString& message) : Error(failure, message) {}
 
 QByteArray toCp850(const QString& text) {
     QByteArray bytes;
@@ -175,7 +232,7 @@ ZipWriter::ZipWriter(const QString& path) : path_(path) {
     int code = 0;
     archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive_)
-        throw ZipError(codeMessage(code));
+        throw codeError(code);
 }
 
 ZipWriter::~ZipWriter() {
@@ -188,9 +245,9 @@ void ZipWriter::addFile(const QString& filePath, const QString& entryName) {
     zip_error_init(&error);
     zip_source_t* source = zip_source_file_create(QFile::encodeName(filePath).constData(), 0, -1, &error);
     if (!source) {
-        const QString message = QString::fromLocal8Bit(zip_error_strerror(&error));
+        const ZipError failure = libraryError(&error);
         zip_error_fini(&error);
-        throw ZipError(message);
+        throw failure;
     }
     zip_error_fini(&error);
 
@@ -203,24 +260,24 @@ void ZipWriter::addFile(const QString& filePath, const QString& entryName) {
         rawNameNeedsFix_ = index >= 0;
     }
     if (index < 0) {
-        const QString message = archiveMessage(archive_);
+        const ZipError error = archiveError(archive_);
         zip_source_free(source);
-        throw ZipError(message);
+        throw error;
     }
     const auto entry = zip_uint64_t(index);
     if (zip_set_file_compression(archive_, entry, ZIP_CM_DEFLATE, 1) != 0 ||
         zip_file_set_encryption(archive_, entry, ZIP_EM_NONE, nullptr) != 0)
-        throw ZipError(archiveMessage(archive_));
+        throw archiveError(archive_);
 }
 
 void ZipWriter::close() {
     if (!archive_)
         return;
     if (zip_close(archive_) != 0) {
-        const QString message = archiveMessage(archive_);
+        const ZipError error = archiveError(archive_);
         zip_discard(archive_);
         archive_ = nullptr;
-        throw ZipError(message);
+        throw error;
     }
     archive_ = nullptr;
     if (rawNameNeedsFix_)
@@ -273,7 +330,7 @@ int ZipReader::fileCount() const {
 QString ZipReader::entryName(int index) const {
     const char* raw = zip_get_name(archive_, zip_uint64_t(index), ZIP_FL_ENC_RAW);
     if (!raw)
-        throw ZipError(archiveMessage(archive_));
+        throw archiveError(archive_);
     // Read strictly, a name without the Unicode flag comes back converted from the OEM
     // code page, so it only equals the raw bytes when it is plain ASCII or flagged UTF-8.
     const QByteArray bytes(raw);
@@ -292,19 +349,19 @@ void ZipReader::extractAll(const QString& folder, const std::function<QString(co
             continue; // a folder entry holds no data
         const QString target = into.filePath(targetName(name));
         if (!written.contains(target) && QFileInfo::exists(target))
-            throw ZipError(codeMessage(ZIP_ER_EXISTS) + QStringLiteral(": ") + target);
+            throw ZipError(Failure::FileExists, QDir::toNativeSeparators(target));
         QSaveFile out(target);
         out.setDirectWriteFallback(false);
         if (!out.open(QIODevice::WriteOnly))
-            throw ZipError(codeMessage(ZIP_ER_OPEN) + QStringLiteral(": ") + out.errorString());
+            throw fileError(Failure::TemporaryFile, target, out.errorString());
         readEntry(archive_, zip_uint64_t(i), [&](const char* data, qsizetype size) {
             if (out.write(data, size) != size)
-                throw ZipError(codeMessage(ZIP_ER_WRITE) + QStringLiteral(": ") + out.errorString());
+                throw fileError(Failure::CannotWrite, target, out.errorString());
         });
         if (!written.contains(target) && QFileInfo::exists(target))
-            throw ZipError(codeMessage(ZIP_ER_EXISTS) + QStringLiteral(": ") + target);
+            throw ZipError(Failure::FileExists, QDir::toNativeSeparators(target));
         if (!out.commit())
-            throw ZipError(codeMessage(ZIP_ER_WRITE) + QStringLiteral(": ") + out.errorString());
+            throw fileError(Failure::CannotWrite, target, out.errorString());
         written.insert(target);
     }
 }

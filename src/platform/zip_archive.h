@@ -1,23 +1,20 @@
 #pragma once
 
+#include "core/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <stdexcept>
 
 struct zip;
 
 namespace vantrel::platform {
 
-// A zip archive that could not be written, read or extracted; the message is the zip
-// library's own text (with the system's reason where there is one).
-class ZipError : public std::runtime_error {
+// A zip archive that could not be written, read or extracted: the zip library's own
+// text (with the system's reason, once, where there is one) and its kind.
+class ZipError : public Error {
 public:
-    explicit ZipError(const QString& message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
+    ZipError(Failure failure, const QString& message);
 };
 
 // A new archive at `path`, replacing any file there. Nothing reaches the disk before

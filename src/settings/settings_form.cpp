@@ -107,7 +107,7 @@ void LogoArea::paintEvent(QPaintEvent*) {
 }
 
 TsettingsForm::TsettingsForm(platform::Prompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), tabs_(new QTabWidget(this)),
+    : platform::SavingDialog(prompts, parent), prompts_(prompts), tabs_(new QTabWidget(this)),
       ok_(new QPushButton(messages::okButton, this)),
       cancel_(new QPushButton(messages::cancelButton, this)) {
     setObjectName(QStringLiteral("settingsForm"));
@@ -128,7 +128,7 @@ TsettingsForm::TsettingsForm(platform::Prompts& prompts, QWidget* parent)
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     cancel_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, &platform::SavingDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

@@ -2,7 +2,7 @@
 
 #include "settings/company_settings.h"
 
-#include <QDialog>
+#include "platform/saving_dialog.h"
 #include <QImage>
 
 class QCheckBox;
@@ -38,10 +38,10 @@ private:
 
 // "Informations / Paramètres": the company's details on five tabs. The dialog edits a
 // copy: showSettings fills the fields from settings as loaded, fieldSettings gives back
-// what the fields hold; nothing reaches the database unless the caller saves it, so
-// "&Annuler" drops every edit. One dialog serves the whole run, and it opens again on
+// what the fields hold; nothing reaches the database but the save the command hands to
+// "&OK", so "&Annuler" drops every edit. One dialog serves the whole run, and it opens again on
 // the tab that was last shown.
-class TsettingsForm : public QDialog {
+class TsettingsForm : public platform::SavingDialog {
     Q_OBJECT
 public:
     explicit TsettingsForm(platform::Prompts& prompts, QWidget* parent = nullptr);

@@ -194,9 +194,13 @@ private Q_SLOTS:
     void unusableFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a database") << QByteArray("Ceci n'est pas une base.\n").repeated(200)
-                                        << QStringLiteral("file is not a database");
-        QTest::newRow("zero length") << QByteArray() << QStringLiteral("no such table: Settings");
+        QTest::newRow("not a database")
+            << QByteArray("Ceci n'est pas une base.\n").repeated(200)
+            << QStringLiteral("Ce fichier n'est pas une base de données.\r"
+                              "file is not a database");
+        QTest::newRow("zero length") << QByteArray()
+                                     << QStringLiteral("Une table manque dans la base de données.\r"
+                                                       "no such table: Settings");
     }
 
     void unusableFiles() {

@@ -150,17 +150,22 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("new.vtdb"))));
     }
 
-    // Archives that cannot be used give the library's message (or ours for one without
-    // a database) and leave no file behind. The hostile entries are made in a folder of
-    // their own and zipped from there.
+    // Archives that cannot be used give the library's message after our French sentence
+    // (or our own message for one without a database) and leave no file behind. The
+    // hostile entries are made in a folder of their own and zipped from there.
     void unusableArchives_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a zip") << QStringLiteral("text") << libzipMessage(ZIP_ER_NOZIP);
-        QTest::newRow("truncated") << QStringLiteral("truncated") << libzipMessage(ZIP_ER_NOZIP);
+        const QString notAZip =
+            QStringLiteral("Ce fichier n'est pas une archive zip.\r") + libzipMessage(ZIP_ER_NOZIP);
+        QTest::newRow("not a zip") << QStringLiteral("text") << notAZip;
+        QTest::newRow("truncated") << QStringLiteral("truncated") << notAZip;
         QTest::newRow("empty zip") << QStringLiteral("empty") << messages::emptyArchive;
         QTest::newRow("encrypted entry")
-            << QStringLiteral("encrypted") << libzipMessage(ZIP_ER_NOPASSWD);
+            << QStringLiteral("encrypted")
+            << QStringLiteral("L'archive contient un fichier protégé par un mot de passe, qui ne "
+                              "peut pas être lu.\r") +
+                   libzipMessage(ZIP_ER_NOPASSWD);
         QTest::newRow("folder only") << QStringLiteral("folder") << messages::emptyArchive;
         QTest::newRow("text entry")
             << QStringLiteral("text entry") << messages::extractedNotADatabase;

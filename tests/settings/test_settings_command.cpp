@@ -171,9 +171,14 @@ private Q_SLOTS:
             TsettingsForm& form = settingsForm(dialog);
             form.vbusinessname()->setText(QStringLiteral("Perdu"));
             QTest::mouseClick(form.okButton(), Qt::LeftButton);
+            // The dialog stays with what was typed; cancelling drops it.
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.vbusinessname()->text(), QStringLiteral("Perdu"));
+            QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
         });
         window->mnsettings()->trigger();
-        QCOMPARE(test->prompts.shown.constLast().text, QStringLiteral("disque plein"));
+        QCOMPARE(test->prompts.shown.constLast().text,
+                 QStringLiteral("La base de données a refusé l'opération.\rdisque plein"));
         QCOMPARE(stored(QStringLiteral("SELECT Nom FROM Settings15;")),
                  QStringLiteral("Plomberie Garnier"));
         QCOMPARE(window->workArea()->companyName(), QStringLiteral("Plomberie Garnier"));
