@@ -229,7 +229,9 @@ void TMainForm::status() {
     statusReadOnly_->setVisible(isReadOnly());
 }
 
-QString TMainForm::statusText() const { return statusPath_->text(); }
+QString TMainForm::statusText() const {
+    return statusPath_->text();
+}
 
 QString TMainForm::noDatabaseText() const {
     return body_->currentWidget() == noDatabaseLabel_ ? noDatabaseLabel_->text() : QString();

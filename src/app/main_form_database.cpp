@@ -10,7 +10,6 @@
 #include "db/open_database_form.h"
 #include "db/remembered_paths.h"
 #include "db/schema.h"
-#include "db/schema_state.h"
 #include "platform/busy_cursor.h"
 #include "platform/command_guard.h"
 
@@ -99,7 +98,7 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
     try {
         if (!readOnly_) {
             db::Create_Tables(dqd, platform_.prompts);
-        } else if (!db::schemaIsCurrent(dqd)) {
+        } else if (!db::useReadOnly(dqd)) {
             // Making the tables or upgrading would write: the file is not opened at all.
             busy.release();
             ClosedbClick();

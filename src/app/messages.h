@@ -66,11 +66,11 @@ inline const QString fillInSettings =
 // A company file that can only be read: it cannot be written, or another program holds it.
 inline const QString readOnlyTitleSuffix = QStringLiteral(" (lecture seule)");
 inline const QString readOnlyStatus = QStringLiteral("Lecture seule");
-inline const QString readOnlyNotice =
-    QStringLiteral("Ce fichier de base de données ne peut pas être modifié : le fichier ou son "
-                   "dossier est en lecture seule.\r\r"
-                   "Il est ouvert en lecture seule. Vous pouvez consulter, imprimer, exporter et "
-                   "sauvegarder vos documents, mais rien ne peut y être ajouté, modifié ou supprimé.");
+inline const QString readOnlyNotice = QStringLiteral(
+    "Ce fichier de base de données ne peut pas être modifié : le fichier ou son "
+    "dossier est en lecture seule.\r\r"
+    "Il est ouvert en lecture seule. Vous pouvez consulter, imprimer, exporter et "
+    "sauvegarder vos documents, mais rien ne peut y être ajouté, modifié ou supprimé.");
 inline const QString readOnlyRefusal =
     QStringLiteral("La base de données est ouverte en lecture seule : cette opération la "
                    "modifierait et n'est pas possible.\r\r"
@@ -83,7 +83,8 @@ inline const QString readOnlyCannotUpgrade =
                    "qu'aucun autre programme ne l'utilise.");
 // The question when another program holds the file: who, where and since when, as far
 // as its lock tells.
-inline const QString lockedOpenedBy = QStringLiteral("Ce fichier de base de données est déjà ouvert");
+inline const QString lockedOpenedBy =
+    QStringLiteral("Ce fichier de base de données est déjà ouvert");
 inline const QString lockedByUser = QStringLiteral(" par l'utilisateur \"%1\"");
 inline const QString lockedByProgram = QStringLiteral(" par un autre programme");
 inline const QString lockedOnHost = QStringLiteral(" sur l'ordinateur \"%1\"");

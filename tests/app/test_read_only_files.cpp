@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPushButton>
 #include <QSysInfo>
+#include <QTableView>
 
 using namespace vantrel;
 using app::Command;

@@ -68,17 +68,19 @@ void ScriptedPrompts::information(const QString& text) { take(PromptKind::Inform
 
 platform::Answer ScriptedPrompts::question(const QString& text, platform::QuestionButtons buttons,
                                            platform::QuestionKind kind) {
-    const PromptKind shownKind =
-        kind == platform::QuestionKind::Warning ? PromptKind::WarningQuestion : PromptKind::Question;
+    const PromptKind shownKind = kind == platform::QuestionKind::Warning
+                                     ? PromptKind::WarningQuestion
+                                     : PromptKind::Question;
     const platform::Answer answer = take(shownKind, text, {}, buttons).answer;
     // A scripted answer must be one of the buttons the question offers.
     const bool readOnlyQuestion = buttons == platform::QuestionButtons::ReadOnlyCancel;
-    const bool offered = readOnlyQuestion
-                             ? answer == platform::Answer::ReadOnly || answer == platform::Answer::Cancel
-                             : answer != platform::Answer::ReadOnly;
+    const bool offered = readOnlyQuestion ? answer == platform::Answer::ReadOnly ||
+                                                answer == platform::Answer::Cancel
+                                          : answer != platform::Answer::ReadOnly;
     if (!offered)
-        QTest::qFail(qPrintable(QStringLiteral("the scripted answer is not a button of: %1").arg(text)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("the scripted answer is not a button of: %1").arg(text)),
+            __FILE__, __LINE__);
     return answer;
 }
 
