@@ -20,6 +20,22 @@ bool CommandRoutes::offered(lists::Folder folder, Command command) {
     return false;
 }
 
+bool CommandRoutes::writes(Command command) {
+    switch (command) {
+    case Command::New:
+    case Command::Modify:
+    case Command::Delete:
+    case Command::Transfer:
+    case Command::MarkPaid:
+        return true;
+    case Command::Print: // its "printed" mark is left out on a file that is only read
+    case Command::Export:
+    case Command::Email:
+        return false;
+    }
+    return true;
+}
+
 void CommandRoutes::plug(lists::Folder folder, Command command, Operation operation) {
     operations_[int(folder)][int(command)] = std::move(operation);
 }

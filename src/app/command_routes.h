@@ -19,6 +19,8 @@ public:
     using Operation = std::function<void()>;
 
     static bool offered(lists::Folder folder, Command command);
+    // True for the commands that write to the company file.
+    static bool writes(Command command);
     void plug(lists::Folder folder, Command command, Operation operation);
     bool plugged(lists::Folder folder, Command command) const;
     void run(lists::Folder folder, Command command) const;

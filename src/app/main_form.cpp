@@ -47,6 +47,15 @@ TMainForm::TMainForm(const platform::Platform& platform, const QString& programD
     body_->addWidget(workArea_);
     setCentralWidget(body_);
     statusBar()->setSizeGripEnabled(true);
+    // The path is a lasting widget of the status bar, not a message: the status tips
+    // shown while a menu is open would clear a message for good.
+    statusPath_ = new QLabel(statusBar());
+    statusPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(statusPath_, 1);
+    statusReadOnly_ = new QLabel(messages::readOnlyStatus, statusBar());
+    statusReadOnly_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    statusBar()->addPermanentWidget(statusReadOnly_);
+    statusReadOnly_->hide();
 
     model_ = new lists::MainListModel(this);
     workArea_->listview()->setModel(model_);
@@ -144,7 +153,17 @@ void TMainForm::buildContextMenu() {
 void TMainForm::runCommand(Command command) {
     if (!hasDatabase() || !lastLoaded_)
         return;
+    if (CommandRoutes::offered(*lastLoaded_, command) && CommandRoutes::writes(command) &&
+        refuseWhenReadOnly())
+        return;
     routes.run(*lastLoaded_, command);
+}
+
+bool TMainForm::refuseWhenReadOnly() {
+    if (!isReadOnly())
+        return false;
+    platform_.prompts.warning(messages::readOnlyRefusal);
+    return true;
 }
 
 void TMainForm::blvSelectItem() {
@@ -201,12 +220,18 @@ QTableView* TMainForm::listview() const { return workArea_->listview(); }
 void TMainForm::showNoDatabaseState() {
     body_->setCurrentWidget(noDatabaseLabel_);
     setWindowTitle(messages::programTitle);
-    statusBar()->showMessage(QString());
+    statusPath_->clear();
+    statusReadOnly_->hide();
 }
 
-void TMainForm::status() { statusBar()->showMessage(messages::statusPrefix + dqd.path()); }
+void TMainForm::status() {
+    statusPath_->setText(messages::statusPrefix + dqd.path());
+    statusReadOnly_->setVisible(isReadOnly());
+}
 
-QString TMainForm::statusText() const { return statusBar()->currentMessage(); }
+QString TMainForm::statusText() const {
+    return statusPath_->text();
+}
 
 QString TMainForm::noDatabaseText() const {
     return body_->currentWidget() == noDatabaseLabel_ ? noDatabaseLabel_->text() : QString();

@@ -3,6 +3,7 @@
 #include "app/command_routes.h"
 #include "core/money.h"
 #include "db/connection.h"
+#include "db/file_lock.h"
 #include "lists/folders.h"
 #include "lists/main_list_model.h"
 #include "platform/platform.h"
@@ -58,7 +59,7 @@ public:
     const platform::Platform& platform() const { return platform_; }
 
     // How the open sequence ended.
-    enum class OpenResult { Opened, ConnectFailed, SchemaFailed };
+    enum class OpenResult { Opened, ConnectFailed, SchemaFailed, Cancelled };
 
     // The database files.
     OpenResult okbtnClick(const QString& path); // the open sequence
@@ -88,8 +89,15 @@ public:
     lists::DocumentChoices documentChoices() const;
 
     bool hasDatabase() const { return dqd.isOpen(); }
+    // True while the open file can only be read: nothing may be written to it.
+    bool isReadOnly() const { return hasDatabase() && readOnly_; }
+    // For the commands that write: with a file open for reading only, says why the
+    // command cannot run and returns true, before anything is asked or shown.
+    bool refuseWhenReadOnly();
     QString reportTemplatePath() const { return reportTemplate_; }
     QString statusText() const;
+    QLabel* statusPathLabel() const { return statusPath_; }
+    QLabel* statusReadOnlyLabel() const { return statusReadOnly_; }
     QString noDatabaseText() const;
     bool workAreaShown() const;
     WorkArea* workArea() const { return workArea_; }
@@ -135,6 +143,10 @@ private:
     void connectWorkArea();
     void showNoDatabaseState();
     void status();
+    // The open sequence's first part: connects to the file and settles whether it is
+    // written to (this program takes its lock) or only read. False when it ended the
+    // sequence (the file cannot be opened, or the user declined to read it only).
+    bool connectAndLock(const QString& path, OpenResult& result, bool& tellReadOnly);
     // The Open command from its fifth step on, for a path already chosen.
     void openChosenPath(const QString& path, bool created);
     void rememberPath(const QString& path);
@@ -151,6 +163,11 @@ private:
     db::TOpendatabaseFrm* openDatabaseForm_;
     db::Tcurrentdbfrm* currentDbForm_;
     lists::TSelectPeriodForm* periodForm_;
+
+    db::FileLock dqdLock_;
+    bool readOnly_ = false;
+    QLabel* statusPath_ = nullptr;
+    QLabel* statusReadOnly_ = nullptr;
 
     QStackedWidget* body_;
     QLabel* noDatabaseLabel_;

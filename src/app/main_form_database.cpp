@@ -2,6 +2,7 @@
 // and the Open, Create and path commands of "Fichier" > "Base de données".
 #include "app/main_form.h"
 
+#include "app/lock_question.h"
 #include "app/messages.h"
 #include "app/work_area.h"
 #include "core/error.h"
@@ -40,20 +41,72 @@ void TMainForm::rememberPath(const QString& path) {
         db::addpath(platform_.registry, path);
 }
 
-TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
-    platform::BusyCursor busy;
+bool TMainForm::connectAndLock(const QString& path, OpenResult& result, bool& tellReadOnly) {
+    // The connection comes first, so that a name that is not there fails before a lock
+    // is written beside it.
     try {
         dqd.open(path);
     } catch (const Error&) {
         // A failed open leaves no path behind, so that the same file can be tried again.
         dqd.close();
-        busy.release();
         platform_.prompts.warning(messages::openFailed);
-        return OpenResult::ConnectFailed;
+        result = OpenResult::ConnectFailed;
+        return false;
+    }
+    const db::FileLock::Outcome lock = dqdLock_.take(path);
+    if (lock == db::FileLock::Outcome::HeldElsewhere) {
+        // The box shows the normal pointer while it is up.
+        const platform::Answer answer = platform_.prompts.question(
+            lockedQuestion(dqdLock_.holder(), path), platform::QuestionButtons::ReadOnlyCancel,
+            platform::QuestionKind::Warning);
+        if (answer != platform::Answer::ReadOnly) {
+            dqd.close();
+            result = OpenResult::Cancelled;
+            return false;
+        }
+    }
+    if (lock == db::FileLock::Outcome::Taken && !dqd.isReadOnly())
+        return true;
+    // Only read from here on. A program that only reads does not hold the lock, so that
+    // it never keeps another from writing; and the file is reopened for reading only,
+    // so that every later reconnect (the backup's) reads only as well. The user is told
+    // unless reading only was their own answer.
+    dqdLock_.release();
+    tellReadOnly = lock != db::FileLock::Outcome::HeldElsewhere;
+    try {
+        dqd.open(path, db::Connection::Access::ReadOnly);
+    } catch (const Error&) {
+        dqd.close();
+        platform_.prompts.warning(messages::openFailed);
+        result = OpenResult::ConnectFailed;
+        return false;
+    }
+    readOnly_ = true;
+    return true;
+}
+
+TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
+    platform::BusyCursor busy;
+    OpenResult result = OpenResult::Opened;
+    bool tellReadOnly = false;
+    readOnly_ = false;
+    if (!connectAndLock(path, result, tellReadOnly)) {
+        busy.release();
+        showNoDatabaseState();
+        return result;
     }
     try {
-        db::Create_Tables(dqd, platform_.prompts);
-        setWindowTitle(windowTitleFor(path));
+        if (!readOnly_) {
+            db::Create_Tables(dqd, platform_.prompts);
+        } else if (!db::useReadOnly(dqd)) {
+            // Making the tables or upgrading would write: the file is not opened at all.
+            busy.release();
+            ClosedbClick();
+            platform_.prompts.warning(messages::readOnlyCannotUpgrade);
+            return OpenResult::SchemaFailed;
+        }
+        setWindowTitle(windowTitleFor(path) +
+                       (readOnly_ ? messages::readOnlyTitleSuffix : QString()));
         busy.release();
         // The settings and the money format come before the list, so that its totals
         // are written in this company's currency and decimals.
@@ -73,6 +126,8 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
         platform_.prompts.error(shownText(error));
         return OpenResult::SchemaFailed;
     }
+    if (tellReadOnly)
+        platform_.prompts.information(messages::readOnlyNotice);
     return OpenResult::Opened;
 }
 
@@ -85,6 +140,8 @@ void TMainForm::ClosedbClick() {
     {
         platform::BusyCursor busy;
         dqd.close();
+        dqdLock_.release();
+        readOnly_ = false;
     }
     showNoDatabaseState();
 }

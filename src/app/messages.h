@@ -63,6 +63,39 @@ inline const QString fileExists = QStringLiteral("Le fichier existe dèja.");
 inline const QString fillInSettings =
     QStringLiteral("Veuillez remplir les champs avec vos informations dans la boîte qui va s'afficher.");
 
+// A company file that can only be read: it cannot be written, or another program holds it.
+inline const QString readOnlyTitleSuffix = QStringLiteral(" (lecture seule)");
+inline const QString readOnlyStatus = QStringLiteral("Lecture seule");
+inline const QString readOnlyNotice = QStringLiteral(
+    "Ce fichier de base de données ne peut pas être modifié : le fichier ou son "
+    "dossier est en lecture seule.\r\r"
+    "Il est ouvert en lecture seule. Vous pouvez consulter, imprimer, exporter et "
+    "sauvegarder vos documents, mais rien ne peut y être ajouté, modifié ou supprimé.");
+inline const QString readOnlyRefusal =
+    QStringLiteral("La base de données est ouverte en lecture seule : cette opération la "
+                   "modifierait et n'est pas possible.\r\r"
+                   "Pour modifier vos données, rouvrez la base de données quand son fichier et son "
+                   "dossier peuvent être modifiés et qu'aucun autre programme ne l'utilise.");
+inline const QString readOnlyCannotUpgrade =
+    QStringLiteral("Cette base de données doit être mise à jour avant de pouvoir être utilisée, ce "
+                   "qui est impossible en lecture seule. Elle n'a pas été ouverte.\r\r"
+                   "Veuillez l'ouvrir quand son fichier et son dossier peuvent être modifiés et "
+                   "qu'aucun autre programme ne l'utilise.");
+// The question when another program holds the file: who, where and since when, as far
+// as its lock tells.
+inline const QString lockedOpenedBy =
+    QStringLiteral("Ce fichier de base de données est déjà ouvert");
+inline const QString lockedByUser = QStringLiteral(" par l'utilisateur \"%1\"");
+inline const QString lockedByProgram = QStringLiteral(" par un autre programme");
+inline const QString lockedOnHost = QStringLiteral(" sur l'ordinateur \"%1\"");
+inline const QString lockedSince = QStringLiteral(" depuis le %1 à %2");
+inline const QString lockedChoice =
+    QStringLiteral(".\r\rVoulez-vous l'ouvrir en lecture seule ? Vous pourrez consulter, imprimer, "
+                   "exporter et sauvegarder vos documents, mais rien modifier.\r\r"
+                   "Si ce programme ne fonctionne plus (par exemple après une panne de l'autre "
+                   "ordinateur), fermez Vantrel partout puis supprimez le fichier \"%1\" pour "
+                   "libérer la base de données.");
+
 inline const QString openDialogTitle = QStringLiteral("Ouvrir une base de données");
 inline const QString createDialogTitle = QStringLiteral("Créer une base de données");
 inline const QString databaseFilter = QStringLiteral("Base de données Vantrel (*.vtdb)|*.vtdb");

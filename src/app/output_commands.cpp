@@ -64,6 +64,9 @@ void buprintClick(TMainForm& window, ReportPrinter& printer, DocumentKind kind) 
             return;
         const QString number = window.listModel().key(row);
         output::printDocument(window.dqd, reportRequest(window, kind, number), chosen);
+        // A file that is only read keeps its marks: the printing itself is what counts.
+        if (window.isReadOnly())
+            return;
         output::markPrinted(window.dqd, kind, number);
         lists::ListRow cells = window.listModel().rowAt(row);
         if (cells.size() > printedColumn) {

@@ -13,6 +13,8 @@ namespace vantrel::app {
 
 void mnsettingsClick(TMainForm& window, settings::TsettingsForm& form) {
     const platform::Platform& platform = window.platform();
+    if (window.refuseWhenReadOnly())
+        return;
     platform::guardCommand(platform.prompts, [&] {
         window.currentSettings = settings::loadsettings(window.dqd);
         form.showSettings(window.currentSettings);

@@ -184,10 +184,11 @@ void TBackupForm::browseClick() {
         dest_->setText(*chosen);
 }
 
-void TBackupForm::reconnect(const QString& database) {
-    // A plain reconnect to the same file: nothing else of opening a database runs.
+void TBackupForm::reconnect(const QString& database, db::Connection::Access access) {
+    // A plain reconnect to the same file, for reading only when it was open that way:
+    // nothing else of opening a database runs.
     try {
-        dqd_.open(database);
+        dqd_.open(database, access);
     } catch (const std::exception& error) {
         platform_.prompts.error(shownText(error));
     }
@@ -207,13 +208,14 @@ void TBackupForm::BackupButtonClick() {
 
     // A plain disconnect, so that the file is complete on disk and nobody writes to it;
     // the window keeps its title and lists.
+    const db::Connection::Access access = dqd_.access();
     dqd_.close();
 
     if (QFileInfo::exists(archive) &&
         platform_.prompts.question(messages::replaceQuestion(QFileInfo(archive).fileName()),
                                    platform::QuestionButtons::YesNo,
                                    platform::QuestionKind::Warning) != platform::Answer::Yes) {
-        reconnect(database);
+        reconnect(database, access);
         return;
     }
 
@@ -237,7 +239,7 @@ void TBackupForm::BackupButtonClick() {
             platform_.prompts.error(shownText(error));
         }
     }
-    reconnect(database);
+    reconnect(database, access);
     if (finished)
         accept();
 }

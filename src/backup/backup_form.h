@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/connection.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -9,10 +10,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace vantrel::db {
-class Connection;
-}
 
 namespace vantrel::backup {
 
@@ -61,7 +58,7 @@ public:
 private:
     void loadSettings();
     void saveSettings();
-    void reconnect(const QString& database);
+    void reconnect(const QString& database, db::Connection::Access access);
 
     platform::Platform platform_;
     db::Connection& dqd_;

@@ -77,13 +77,21 @@ void Connection::connect(const QString& path, int flags) {
     path_ = path;
 }
 
-void Connection::open(const QString& path) {
+void Connection::open(const QString& path, Access access) {
     // Opening a folder or a name that is not there must fail rather than make a file.
-    connect(path, SQLITE_OPEN_READWRITE);
+    connect(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    access_ = access;
+}
+
+bool Connection::isReadOnly() const {
+    if (!db_)
+        return false;
+    return access_ == Access::ReadOnly || sqlite3_db_readonly(db_, "main") == 1;
 }
 
 void Connection::create(const QString& path) {
     connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    access_ = Access::ReadWrite;
     // SQLite writes nothing until the first statement; make the file exist now.
     exec(QStringLiteral("PRAGMA user_version;"));
 }

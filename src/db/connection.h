@@ -17,20 +17,31 @@ namespace vantrel::db {
 // A busy or locked file is retried 8 times, 10 ms apart, before the statement fails.
 class Connection {
 public:
+    // How a file is opened: for reading and writing, or only for reading (a file that
+    // another program holds, or one whose folder refuses the lock beside it).
+    enum class Access { ReadWrite, ReadOnly };
+
     Connection() = default;
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Connects to an existing file for reading and writing. A missing file is never
-    // created here: the opening fails and the connection stays closed.
-    void open(const QString& path);
+    // Connects to an existing file, for reading and writing unless `access` asks for
+    // reading only. A missing file is never created here: the opening fails and the
+    // connection stays closed.
+    void open(const QString& path, Access access = Access::ReadWrite);
     // Makes a new, empty database file and connects to it.
     void create(const QString& path);
     void close();
 
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
+    // The access asked for by the last opening; a reconnect to the same file uses it.
+    Access access() const { return access_; }
+    // True when statements cannot write to the open file: it was opened for reading
+    // only, or the system refused writing (permissions, an immutable file, a read-only
+    // mount) and the engine fell back to reading.
+    bool isReadOnly() const;
 
     void exec(const QString& sql);
     // Every row of the statement, each column as text (a NULL reads as a null QString).
@@ -47,6 +58,7 @@ private:
     [[noreturn]] void fail(int code) const;
     sqlite3* db_ = nullptr;
     QString path_;
+    Access access_ = Access::ReadWrite;
 };
 
 // The error of a failed engine call: the engine's text, its kind from the result code

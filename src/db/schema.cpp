@@ -29,6 +29,14 @@ const char* const createStatements[] = {
     "CREATE TABLE IF NOT EXISTS Footer25 (Include_footer_check TEXT,Footer_text TEXT );",
 };
 
+// Whether the file itself holds the table, matched as the engine matches names.
+bool hasTable(Connection& dqd, const QString& table) {
+    return dqd
+        .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type='table' AND name='") +
+                gvs(table) + QStringLiteral("' COLLATE NOCASE;"))
+        .has_value();
+}
+
 const QString createVerInfo = QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);");
 
 QString sqlValue(const QString& value) {
@@ -78,6 +86,23 @@ QString get_db_version(Connection& dqd) {
 
 QString getvatrate(Connection& dqd) {
     return dqd.scalar(QStringLiteral("SELECT taux FROM Settings15;")).value_or(QStringLiteral("0"));
+}
+
+bool useReadOnly(Connection& dqd) {
+    const QString verInfo = QStringLiteral("VerInfo");
+    if (!hasTable(dqd, verInfo))
+        return false;
+    const std::optional<QString> stamp = dqd.scalar(QStringLiteral("SELECT * From VerInfo"));
+    if (!stamp || *stamp == previousVersion)
+        return false;
+    const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
+    for (const char* statement : createStatements) {
+        QString sql = QString::fromLatin1(statement);
+        const QString table = sql.mid(create.size()).section(QLatin1Char(' '), 0, 0);
+        if (!hasTable(dqd, table))
+            dqd.exec(sql.replace(create, QStringLiteral("CREATE TEMP TABLE ")));
+    }
+    return true;
 }
 
 void Create_Tables(Connection& dqd, platform::Prompts& prompts) {

@@ -19,6 +19,12 @@ inline const QString previousVersion = QStringLiteral("vantr10");
 // left exactly as it was, so that the next opening can run it again cleanly.
 void Create_Tables(Connection& dqd, platform::Prompts& prompts);
 
+// For a file that can only be read: false when it needs the upgrade (or its stamp),
+// which would write to it. Otherwise every current table the file lacks is made as an
+// empty temporary table of this connection only, so that the file reads as a complete
+// one while nothing is written to it.
+bool useReadOnly(Connection& dqd);
+
 // Replaces the version stamp.
 void set_db_version(Connection& dqd, const QString& tag);
 // The stamp: first column of the first row of VerInfo; empty when it has no row.

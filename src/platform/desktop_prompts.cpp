@@ -79,11 +79,19 @@ Answer DesktopPrompts::question(const QString& text, QuestionButtons buttons, Qu
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question,
                     warning ? captions::warning : captions::question, screenLines(text), QMessageBox::NoButton,
                     parentWindow());
+    if (buttons == QuestionButtons::ReadOnlyCancel) {
+        QPushButton* readOnly = box.addButton(buttons::readOnly, QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(buttons::cancel, QMessageBox::RejectRole);
+        box.setDefaultButton(readOnly);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == readOnly ? Answer::ReadOnly : Answer::Cancel;
+    }
     QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
     if (buttons == QuestionButtons::YesNoCancel)
-        cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        cancel = box.addButton(buttons::cancel, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();

@@ -7,8 +7,10 @@ class QPrinter;
 
 namespace vantrel::platform {
 
-enum class Answer { Ok, Yes, No, Cancel };
-enum class QuestionButtons { YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel, ReadOnly };
+// The buttons of a question: "&Oui" / "&Non" [/ "Annuler"], or "Lecture seule" /
+// "Annuler" when a file can only be offered for reading.
+enum class QuestionButtons { YesNo, YesNoCancel, ReadOnlyCancel };
 // A question asked in a "Confirmer" box, or in an "Avertissement" box when the answer
 // destroys something (deletions).
 enum class QuestionKind { Confirm, Warning };
@@ -33,7 +35,7 @@ public:
     virtual void warning(const QString& text) = 0;     // "Avertissement", OK
     virtual void error(const QString& text) = 0;       // "Erreur", OK
     virtual void information(const QString& text) = 0; // "Informations", OK
-    virtual Answer question(const QString& text,       // "Confirmer", "&Oui" / "&Non" [/ "Annuler"]
+    virtual Answer question(const QString& text,       // "Confirmer" and the buttons asked for
                             QuestionButtons buttons = QuestionButtons::YesNo,
                             QuestionKind kind = QuestionKind::Confirm) = 0;
 
@@ -48,6 +50,12 @@ public:
 };
 
 // Captions of the four kinds of message boxes.
+// Captions of the buttons a question can offer.
+namespace buttons {
+inline const QString readOnly = QStringLiteral("Lecture seule");
+inline const QString cancel = QStringLiteral("Annuler");
+} // namespace buttons
+
 namespace captions {
 inline const QString warning = QStringLiteral("Avertissement");
 inline const QString error = QStringLiteral("Erreur");

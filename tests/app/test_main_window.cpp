@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,6 +239,34 @@ private Q_SLOTS:
         clickFolder(Folder((folder + 1) % lists::folderCount));
         QVERIFY(!window->tbmodify()->isEnabled());
         QVERIFY(!area().buprint()->isEnabled());
+    }
+
+    // The path in the status bar stays while a database is open, also after a menu has
+    // been opened and closed (its items' status tips replace any status message).
+    void statusPathStaysAfterAMenu() {
+        openFixture();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto shownPath = [this] {
+            for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+                if (label->isVisible() &&
+                    label->text().startsWith(QStringLiteral("Chemin de base de données :  ")))
+                    return label->text();
+            return QString();
+        };
+        const QString expected = QStringLiteral("Chemin de base de données :  ") + database;
+        QCOMPARE(shownPath(), expected);
+        QMenu* menu = window->editionMenu();
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(window->mnNew()); // the first item lit, as Alt+E does
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QStatusTipEvent tip{QString()};
+        QCoreApplication::sendEvent(window.get(), &tip);
+        QCOMPARE(shownPath(), expected);
+        window->ClosedbClick();
+        QCOMPARE(shownPath(), QString());
     }
 
     void menusWithoutDatabase() {

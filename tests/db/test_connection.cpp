@@ -2,12 +2,14 @@
 // like, the retry on a locked file and the transaction block.
 #include "core/error.h"
 #include "db/connection.h"
+#include "support/other_programs.h"
 #include "support/test_files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void transactionRollsBackWithoutCommit();
     void transactionCommits();
     void closedConnectionRefusesStatements();
+    void readOnlyFiles_data();
+    void readOnlyFiles();
 
 private:
     QString pathOf(const QString& name) const { return dir_->filePath(name); }
@@ -253,6 +257,49 @@ void ConnectionTest::transactionCommits() {
 void ConnectionTest::closedConnectionRefusesStatements() {
     Connection dqd;
     QVERIFY(!errorOf([&] { dqd.exec(QStringLiteral("SELECT 1;")); }).isNull());
+}
+
+// A file is read only when reading only was asked for, or when the system refuses
+// writing and the engine falls back to reading; either way a write fails and leaves the
+// file as it was, and a reconnect can ask for the same access again.
+void ConnectionTest::readOnlyFiles_data() {
+    QTest::addColumn<bool>("askReadOnly");
+    QTest::addColumn<bool>("unwritableFile");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable") << false << false << false;
+    QTest::newRow("reading only asked") << true << false << true;
+    QTest::newRow("file refuses writing") << false << true << true;
+}
+
+void ConnectionTest::readOnlyFiles() {
+    QFETCH(bool, askReadOnly);
+    QFETCH(bool, unwritableFile);
+    QFETCH(bool, readOnly);
+    const QString path = pathOf(QStringLiteral("lecture.vtdb"));
+    sqlite3Cli(path, QStringLiteral("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('un');"));
+    std::optional<vantrel::testing::UnwritablePath> guard;
+    if (unwritableFile) {
+        guard.emplace(path);
+        if (!guard->unwritable())
+            QSKIP("this machine lets every file be written");
+    }
+    const QByteArray before = fileBytes(path);
+    const Connection::Access access =
+        askReadOnly ? Connection::Access::ReadOnly : Connection::Access::ReadWrite;
+    Connection dqd;
+    QVERIFY(!dqd.isReadOnly());
+    dqd.open(path, access);
+    QCOMPARE(dqd.isReadOnly(), readOnly);
+    QCOMPARE(dqd.access(), access);
+    QCOMPARE(dqd.scalar(QStringLiteral("SELECT A FROM T;")),
+             std::optional<QString>(QStringLiteral("un")));
+    const QString error =
+        errorOf([&] { dqd.exec(QStringLiteral("INSERT INTO T VALUES ('deux');")); });
+    QCOMPARE(error.isNull(), !readOnly);
+    dqd.close();
+    QVERIFY(!dqd.isReadOnly());
+    if (readOnly)
+        QCOMPARE(fileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(ConnectionTest)

@@ -43,8 +43,9 @@ QList<QString> ScriptedPrompts::texts() const {
 }
 
 ScriptedPrompts::Step ScriptedPrompts::take(PromptKind kind, const QString& text,
-                                            const platform::FileDialogRequest& request) {
-    shown.append({kind, text, request});
+                                            const platform::FileDialogRequest& request,
+                                            platform::QuestionButtons buttons) {
+    shown.append({kind, text, request, buttons});
     if (script_.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected %1: %2")
                                     .arg(QLatin1String(kindName(kind)), text)),
@@ -65,10 +66,22 @@ void ScriptedPrompts::warning(const QString& text) { take(PromptKind::Warning, t
 void ScriptedPrompts::error(const QString& text) { take(PromptKind::Error, text); }
 void ScriptedPrompts::information(const QString& text) { take(PromptKind::Information, text); }
 
-platform::Answer ScriptedPrompts::question(const QString& text, platform::QuestionButtons,
+platform::Answer ScriptedPrompts::question(const QString& text, platform::QuestionButtons buttons,
                                            platform::QuestionKind kind) {
-    return take(kind == platform::QuestionKind::Warning ? PromptKind::WarningQuestion : PromptKind::Question, text)
-        .answer;
+    const PromptKind shownKind = kind == platform::QuestionKind::Warning
+                                     ? PromptKind::WarningQuestion
+                                     : PromptKind::Question;
+    const platform::Answer answer = take(shownKind, text, {}, buttons).answer;
+    // A scripted answer must be one of the buttons the question offers.
+    const bool readOnlyQuestion = buttons == platform::QuestionButtons::ReadOnlyCancel;
+    const bool offered = readOnlyQuestion ? answer == platform::Answer::ReadOnly ||
+                                                answer == platform::Answer::Cancel
+                                          : answer != platform::Answer::ReadOnly;
+    if (!offered)
+        QTest::qFail(
+            qPrintable(QStringLiteral("the scripted answer is not a button of: %1").arg(text)),
+            __FILE__, __LINE__);
+    return answer;
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const platform::FileDialogRequest& request) {

@@ -21,6 +21,7 @@ public:
         PromptKind kind;
         QString text;                       // message text, or the file dialog's title
         platform::FileDialogRequest request; // for file dialogs
+        platform::QuestionButtons buttons = platform::QuestionButtons::YesNo; // for questions
     };
 
     // Expect a message box of this kind (answered with OK, or `answer` for a question).
@@ -52,7 +53,8 @@ private:
         std::optional<QString> path;
         bool confirm = false;
     };
-    Step take(PromptKind kind, const QString& text, const platform::FileDialogRequest& request = {});
+    Step take(PromptKind kind, const QString& text, const platform::FileDialogRequest& request = {},
+              platform::QuestionButtons buttons = platform::QuestionButtons::YesNo);
     std::deque<Step> script_;
 };
 
