@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenuBar>
@@ -49,13 +50,19 @@ TMainForm::TMainForm(const platform::Platform& platform, const QString& programD
     statusBar()->setSizeGripEnabled(true);
     // The path is a lasting widget of the status bar, not a message: the status tips
     // shown while a menu is open would clear a message for good.
-    statusPath_ = new QLabel(statusBar());
+    // Both labels share one widget of their own, so that showing the read-only mark
+    // lays the path out again beside it.
+    auto* statusArea = new QWidget(statusBar());
+    auto* statusLayout = new QHBoxLayout(statusArea);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusPath_ = new QLabel(statusArea);
     statusPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addPermanentWidget(statusPath_, 1);
-    statusReadOnly_ = new QLabel(messages::readOnlyStatus, statusBar());
+    statusLayout->addWidget(statusPath_, 1);
+    statusReadOnly_ = new QLabel(messages::readOnlyStatus, statusArea);
     statusReadOnly_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    statusBar()->addPermanentWidget(statusReadOnly_);
+    statusLayout->addWidget(statusReadOnly_);
     statusReadOnly_->hide();
+    statusBar()->addPermanentWidget(statusArea, 1);
 
     model_ = new lists::MainListModel(this);
     workArea_->listview()->setModel(model_);

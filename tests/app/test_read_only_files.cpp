@@ -62,11 +62,17 @@ class ReadOnlyFilesTest : public QObject, public testing::WindowFixture {
 
     // The window with every command, on the folder given, with the report template
     // shipped beside the program; the open sequence's result.
-    TMainForm::OpenResult open(Folder folder) {
+    // On screen first when `shown`, as at start-up.
+    TMainForm::OpenResult open(Folder folder, bool shown = false) {
         test->registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
                                 QStringLiteral("selected_y"), int(folder) * 60 + 1);
         window = std::make_unique<TMainForm>(test->platform(), testing::binDir());
         app::installCommands(*window);
+        if (shown) {
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window.get()))
+                qWarning("the window was not shown");
+        }
         return window->okbtnClick(database);
     }
 
@@ -113,9 +119,14 @@ private Q_SLOTS:
         if (!guard.unwritable())
             QSKIP("this machine lets every file and folder be written");
         test->prompts.expect(PromptKind::Information);
-        QCOMPARE(open(Folder::Invoices), TMainForm::OpenResult::Opened);
+        QCOMPARE(open(Folder::Invoices, true), TMainForm::OpenResult::Opened);
         QCOMPARE(test->prompts.shown.last().text, app::messages::readOnlyNotice);
         verifyReadOnlyWindow();
+        // On screen the path and the mark stand side by side, the path in full.
+        QLabel* path = window->statusPathLabel();
+        QTRY_VERIFY(path->width() >= path->sizeHint().width());
+        QVERIFY(!path->visibleRegion().isEmpty());
+        QVERIFY(!window->statusReadOnlyLabel()->visibleRegion().isEmpty());
         QCOMPARE(window->listModel().rowCount(), 3);
         // Reading only, the program leaves the lock to whoever can write.
         QVERIFY(!QFile::exists(db::FileLock::lockPathFor(database)));
