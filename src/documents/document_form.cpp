@@ -356,6 +356,14 @@ TInvForm::TInvForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* par
     terms_ = new InvoiceTermsBox(this);
     addKindFields(terms_);
     connect(eddate(), &QDateEdit::dateChanged, terms_, &InvoiceTermsBox::invoiceDateChanged);
+    // The terms sit between the notes and the items: the tab key goes that way too.
+    QWidget* previous = ednotes();
+    for (QWidget* field :
+         {static_cast<QWidget*>(terms_->eddue()), static_cast<QWidget*>(terms_->eddelivery()),
+          static_cast<QWidget*>(terms_->ednature()), static_cast<QWidget*>(terms_->edbuyerref())}) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
 }
 
 void TInvForm::readFlags(const Document& d) {

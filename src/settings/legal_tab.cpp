@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include <functional>
 #include <iterator>

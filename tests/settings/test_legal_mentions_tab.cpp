@@ -39,7 +39,8 @@ const QString fixtureSql = QStringLiteral(
     "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
     "INSERT INTO Settings15 VALUES ('Garnier Rénovation','12 rue des Lilas'||char(13,10)||"
     "'69400 Villefranche-sur-Saône','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra TEXT);"
+    "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra "
+    "TEXT);"
     "INSERT INTO Informations20 VALUES ('True','41235687500010','','','');");
 
 TsettingsForm& settingsForm(QDialog& dialog) {
