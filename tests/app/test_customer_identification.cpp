@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vantrel;
 using catalogue::IdentityFields;
@@ -81,9 +83,10 @@ private Q_SLOTS:
             QVERIFY(id.edpostcode()->text().isEmpty());
             form.edcustomer()->setText(QStringLiteral("Atelier Roux"));
             form.edaddress()->setFocus();
-            QTest::keyClicks(form.edaddress(), QStringLiteral("3 place du Marché"));
-            QTest::keyClick(form.edaddress(), Qt::Key_Return);
-            QTest::keyClicks(form.edaddress(), QStringLiteral("69400 Villefranche-sur-Saône"));
+            // Typed line by line (keyClicks knows no accents).
+            form.edaddress()->insertPlainText(QStringLiteral("3 place du Marché\n"));
+            QVERIFY(id.edpostcode()->text().isEmpty());
+            form.edaddress()->insertPlainText(QStringLiteral("69400 Villefranche-sur-Saône"));
             QCOMPARE(id.edpostcode()->text(), QStringLiteral("69400"));
             QCOMPARE(id.edcity()->text(), QStringLiteral("Villefranche-sur-Saône"));
             QCOMPARE(id.edcountry()->text(), QStringLiteral("FR"));
