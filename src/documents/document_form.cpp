@@ -199,6 +199,7 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
 
 void TDocumentForm::addKindFields(QWidget* fields) {
     grid_->addWidget(fields, 7, 0, 1, 4);
+    platform::orderTabsByLayout(*this);
 }
 
 void TDocumentForm::addFlags(const QList<QCheckBox*>& flags) {
@@ -356,14 +357,6 @@ TInvForm::TInvForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* par
     terms_ = new InvoiceTermsBox(this);
     addKindFields(terms_);
     connect(eddate(), &QDateEdit::dateChanged, terms_, &InvoiceTermsBox::invoiceDateChanged);
-    // The terms sit between the notes and the items: the tab key goes that way too.
-    QWidget* previous = ednotes();
-    for (QWidget* field :
-         {static_cast<QWidget*>(terms_->eddue()), static_cast<QWidget*>(terms_->eddelivery()),
-          static_cast<QWidget*>(terms_->ednature()), static_cast<QWidget*>(terms_->edbuyerref())}) {
-        setTabOrder(previous, field);
-        previous = field;
-    }
 }
 
 void TInvForm::readFlags(const Document& d) {
