@@ -237,9 +237,13 @@ private Q_SLOTS:
             form.vbusinessname()->setText(QStringLiteral("Perdu"));
             form.legalTab()->vlegalform()->setText(QStringLiteral("EI"));
             QTest::mouseClick(form.okButton(), Qt::LeftButton);
+            // The dialog stays with what was typed, for another try or a cancel.
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.legalTab()->vlegalform()->text(), QStringLiteral("EI"));
+            QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
         });
         window->mnsettings()->trigger();
-        QCOMPARE(test->prompts.shown.constLast().text, QStringLiteral("disque plein"));
+        QVERIFY(test->prompts.shown.constLast().text.endsWith(QStringLiteral("disque plein")));
         QCOMPARE(stored(QStringLiteral("SELECT Nom FROM Settings15;")),
                  QStringLiteral("Garnier Rénovation"));
         QCOMPARE(stored(QStringLiteral("SELECT Siret FROM Informations20;")),
