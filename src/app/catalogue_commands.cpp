@@ -7,6 +7,7 @@
 #include "catalogue/art_form.h"
 #include "catalogue/cust_form.h"
 #include "catalogue/cust_hint_form.h"
+#include "catalogue/customer_save.h"
 #include "catalogue/vat_hint_form.h"
 #include "documents/deletion.h"
 #include "platform/command_guard.h"
@@ -34,7 +35,7 @@ void newcust(TMainForm& window, catalogue::Tcustform& form) {
         catalogue::Customer customer;
         if (platform::runSaving(p.modal, form, [&] {
                 customer = form.customer();
-                catalogue::insertCustomer(window.dqd, customer);
+                catalogue::insertCustomerWithIdentity(window.dqd, customer, form.identity());
             }) != QDialog::Accepted)
             return;
         showSavedRows(window, catalogue::customerListRows(window.dqd, customer.account), -1);
@@ -55,7 +56,8 @@ void modifycustomer(TMainForm& window, catalogue::Tcustform& form) {
         catalogue::Customer customer;
         if (platform::runSaving(p.modal, form, [&] {
                 customer = form.customer();
-                catalogue::updateCustomer(window.dqd, customer, oldAccount);
+                catalogue::updateCustomerWithIdentity(window.dqd, customer, oldAccount,
+                                                      form.identity());
             }) != QDialog::Accepted)
             return;
         showSavedRows(window, catalogue::customerListRows(window.dqd, customer.account), row);

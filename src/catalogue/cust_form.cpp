@@ -1,12 +1,13 @@
 #include "catalogue/cust_form.h"
 
 #include "catalogue/account_numbers.h"
+#include "catalogue/identity_fields.h"
 #include "catalogue/messages.h"
 #include "core/numbers.h"
-#include "platform/memo_text.h"
-#include "platform/number_box.h"
 #include "platform/command_guard.h"
 #include "platform/dialog_parts.h"
+#include "platform/memo_text.h"
+#include "platform/number_box.h"
 #include "platform/prompts.h"
 
 #include <optional>
@@ -67,6 +68,10 @@ Tcustform::Tcustform(db::Connection& dqd, platform::Prompts& prompts, QWidget* p
     form->addRow(QStringLiteral("Fax :"), fax_);
     form->addRow(QStringLiteral("Email :"), email_);
     form->addRow(QStringLiteral("Notes Client :"), notes_);
+    identity_ = new IdentityFields(this);
+    form->addRow(identity_);
+    connect(address_, &QPlainTextEdit::textChanged, this,
+            [this] { identity_->followAddress(platform::storedText(*address_)); });
 
     const platform::OkCancel buttons = platform::addOkCancel(*this);
     ok_ = buttons.ok;
@@ -84,6 +89,7 @@ void Tcustform::prepareNew(int number) {
         e->clear();
     address_->clear();
     notes_->clear();
+    identity_->showIdentity(defaultCustomerIdentity(QString(), QString()), QString(), QString());
     ok_->setFocus();
 }
 
@@ -97,12 +103,19 @@ void Tcustform::prepareModify(const Customer& c) {
     fax_->setText(c.fax);
     email_->setText(c.email);
     platform::showStoredText(*notes_, c.notes);
+    identity_->showIdentity(
+        readCustomerIdentity(dqd_, c.account).value_or(defaultCustomerIdentity(c.address, c.email)),
+        c.address, c.email);
     ok_->setFocus();
 }
 
 Customer Tcustform::customer() const {
     return {getaccount_from_custnum(account_->text()), name_->text(), trimStored(platform::storedText(*address_)),
             tel_->text(), fax_->text(), email_->text(), platform::storedText(*notes_)};
+}
+
+CustomerIdentity Tcustform::identity() const {
+    return identity_->identity(email_->text());
 }
 
 bool Tcustform::numberAccepted() {
@@ -120,6 +133,10 @@ void Tcustform::OkbtnClick() {
     bool accepted = false;
     if (!platform::guardCommand(prompts_, [&] { accepted = numberAccepted(); }) || !accepted)
         return;
+    if (const std::optional<QString> refused = identity_->checkFields()) {
+        prompts_.warning(*refused);
+        return;
+    }
     // The number is written in its plain form, however it was typed (007 is 7).
     account_->canonicalize();
     accept();

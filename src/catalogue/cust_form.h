@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/customer_identity.h"
 #include "catalogue/customers.h"
 
 #include "platform/saving_dialog.h"
@@ -18,6 +19,8 @@ class Prompts;
 
 namespace vantrel::catalogue {
 
+class IdentityFields;
+
 // "Informations client": one customer, new or edited. OK checks that the account
 // number is a whole number not used by another customer before the dialog closes.
 class Tcustform : public platform::SavingDialog {
@@ -34,6 +37,8 @@ public:
     void prepareModify(const Customer& customer);
     // The fields as a customer row, with the account formed from the number field.
     Customer customer() const;
+    // The identifiers of the customer as the fields hold them.
+    CustomerIdentity identity() const;
 
     platform::NumberBox* edaccount() const { return account_; }
     QLineEdit* edcustomer() const { return name_; }
@@ -44,6 +49,7 @@ public:
     QPlainTextEdit* ednotes() const { return notes_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
+    IdentityFields* identityFields() const { return identity_; }
 
 private:
     void OkbtnClick();
@@ -57,6 +63,7 @@ private:
     QLineEdit* fax_;
     QLineEdit* email_;
     QPlainTextEdit* notes_;
+    IdentityFields* identity_;
     QPushButton* ok_;
     QPushButton* cancel_;
 };

@@ -69,11 +69,13 @@ QList<QStringList> customerPickRows(db::Connection& dqd, const QString& filter) 
 
 std::optional<Contact> readContact(db::Connection& dqd, const QString& account) {
     std::optional<Contact> contact;
-    dqd.forEachRow(QStringLiteral("SELECT Customer, Address, Tel, Fax, Email FROM Customers15 Where Account =") +
-                       quoted(account) + QStringLiteral(";"),
-                   [&contact](const QStringList& r) {
-                       contact = Contact{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4)};
-                   });
+    dqd.forEachRow(
+        QStringLiteral(
+            "SELECT Customer, Address, Tel, Fax, Email FROM Customers15 Where Account =") +
+            quoted(account) + QStringLiteral(";"),
+        [&contact, &account](const QStringList& r) {
+            contact = Contact{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), account};
+        });
     return contact;
 }
 

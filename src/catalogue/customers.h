@@ -29,6 +29,7 @@ struct Contact {
     QString tel;
     QString fax;
     QString email;
+    QString account; // the customer's account number
 };
 
 // Leading and trailing characters of code 32 or below (blanks, line breaks) removed.

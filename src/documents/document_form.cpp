@@ -2,14 +2,17 @@
 
 #include "core/date_text.h"
 #include "core/numbers.h"
+#include "documents/invoice_terms_box.h"
 #include "documents/messages.h"
 #include "documents/numbering.h"
+#include "documents/vat_table.h"
 #include "platform/command_guard.h"
 #include "platform/dialog_parts.h"
 #include "platform/memo_text.h"
 #include "platform/number_box.h"
 #include "platform/prompts.h"
 #include "platform/tab_order.h"
+#include "settings/company_settings.h"
 
 #include <optional>
 #include <QCheckBox>
@@ -131,6 +134,7 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     // Two columns of fields above the items: who the document is for on the left,
     // number, date and contact on the right.
     auto* grid = new QGridLayout;
+    grid_ = grid;
     auto label = [this](const QString& text) { return new QLabel(text, this); };
     grid->addWidget(label(numberLabel), 0, 0);
     grid->addWidget(num_, 0, 1, Qt::AlignLeft);
@@ -161,11 +165,13 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
 
+    vatTable_ = new VatTable(this);
     auto* itemButtons = new QHBoxLayout;
-    itemButtons->addWidget(add_);
-    itemButtons->addWidget(change_);
-    itemButtons->addWidget(remove_);
+    itemButtons->addWidget(add_, 0, Qt::AlignTop);
+    itemButtons->addWidget(change_, 0, Qt::AlignTop);
+    itemButtons->addWidget(remove_, 0, Qt::AlignTop);
     itemButtons->addStretch(1);
+    itemButtons->addWidget(vatTable_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(bottomLeft_);
     bottom->addStretch(1);
@@ -177,7 +183,7 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     layout->addWidget(items_, 1);
     layout->addLayout(itemButtons);
     layout->addLayout(bottom);
-    setFixedSize(QSize(760, 640));
+    setFixedSize(QSize(760, 740));
     platform::orderTabsByLayout(*this);
 
     connect(ok_, &QPushButton::clicked, this, &TDocumentForm::OkbtnClick);
@@ -187,6 +193,13 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     connect(items_, &QTreeWidget::itemDoubleClicked, this, &TDocumentForm::changeItem);
     connect(remove_, &QPushButton::clicked, this, &TDocumentForm::removeItem);
     connect(customerButton_, &QToolButton::clicked, this, &TDocumentForm::customerPick);
+    // A name typed over the picked one is another customer.
+    connect(customer_, &QLineEdit::textEdited, this, [this] { customerAccount_.clear(); });
+}
+
+void TDocumentForm::addKindFields(QWidget* fields) {
+    grid_->addWidget(fields, 7, 0, 1, 4);
+    platform::orderTabsByLayout(*this);
 }
 
 void TDocumentForm::addFlags(const QList<QCheckBox*>& flags) {
@@ -203,6 +216,9 @@ void TDocumentForm::prepareNew(int number, const QDate& today) {
 }
 
 void TDocumentForm::fill(const Document& d) {
+    company_ = settings::loadsettings(dqd_);
+    vatTable_->setMoneyFormat(company_.moneyFormat());
+    customerAccount_ = d.customerAccount;
     num_->setText(d.num);
     customer_->setText(d.customer);
     platform::showStoredText(*address_, d.address);
@@ -232,6 +248,7 @@ Document TDocumentForm::document() const {
     d.bottom = bottom_->currentText();
     d.notes = platform::storedText(*notes_);
     d.items = items();
+    d.customerAccount = customerAccount_;
     return d;
 }
 
@@ -250,13 +267,20 @@ void TDocumentForm::setItems(const QList<LineItem>& lines) {
     items_->clear();
     for (const LineItem& line : lines)
         items_->addTopLevelItem(itemRow(line));
+    itemsChanged();
+}
+
+void TDocumentForm::itemsChanged() {
+    vatTable_->showItems(items());
 }
 
 void TDocumentForm::addItem() {
     if (!editItem)
         return;
-    if (const std::optional<LineItem> line = editItem(std::nullopt))
+    if (const std::optional<LineItem> line = editItem(std::nullopt)) {
         items_->addTopLevelItem(itemRow(*line));
+        itemsChanged();
+    }
 }
 
 void TDocumentForm::changeItem() {
@@ -270,13 +294,16 @@ void TDocumentForm::changeItem() {
         const QStringList changed = line->fields();
         for (int c = 0; c < lineItemFieldCount; ++c)
             selected->setText(c, changed[c]);
+        itemsChanged();
     }
 }
 
 void TDocumentForm::removeItem() {
     QTreeWidgetItem* selected = items_->currentItem();
-    if (selected && selected->isSelected())
+    if (selected && selected->isSelected()) {
         delete selected;
+        itemsChanged();
+    }
 }
 
 void TDocumentForm::customerPick() {
@@ -288,6 +315,7 @@ void TDocumentForm::customerPick() {
         tel_->setText(contact->tel);
         fax_->setText(contact->fax);
         email_->setText(contact->email);
+        customerAccount_ = contact->account;
     }
 }
 
@@ -296,6 +324,8 @@ void TDocumentForm::OkbtnClick() {
     // A number that is not a whole number shows its conversion message; the dialog stays.
     bool accepted = false;
     if (!platform::guardCommand(prompts_, [&] { accepted = numberAccepted(); }) || !accepted)
+        return;
+    if (!kindFieldsAccepted())
         return;
     ok_->setFocus();
     num_->canonicalize();
@@ -324,16 +354,39 @@ TInvForm::TInvForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* par
     bottomLeft_->setFont(large);
     bottomLeft_->setStyleSheet(QStringLiteral("color: rgb(255, 40, 40);"));
     bottomLeft_->hide();
+    terms_ = new InvoiceTermsBox(this);
+    addKindFields(terms_);
+    connect(eddate(), &QDateEdit::dateChanged, terms_, &InvoiceTermsBox::invoiceDateChanged);
 }
 
 void TInvForm::readFlags(const Document& d) {
     sent_->setChecked(d.sent);
     paid_->setChecked(d.paidOrInvoiced);
+    // The terms given, else those stored for that number, else the company's defaults.
+    const settings::CompanyLegal legal =
+        company_.legal ? *company_.legal : settings::readCompanyLegal(dqd_);
+    terms_->setCompany(legal);
+    const QString date = dateText(eddate()->date());
+    terms_->showTerms(d.terms ? *d.terms
+                              : resolveInvoiceLegal(dqd_, d.num, date, d.customer, legal).terms,
+                      eddate()->date());
 }
 
 void TInvForm::writeFlags(Document& d) const {
     d.sent = sent_->isChecked();
     d.paidOrInvoiced = paid_->isChecked();
+    d.terms = terms_->terms();
+}
+
+bool TInvForm::kindFieldsAccepted() {
+    if (const std::optional<QString> refused = terms_->checkFields()) {
+        prompts_.warning(*refused);
+        return false;
+    }
+    // Allowed, but rarely meant.
+    if (terms_->dueBeforeDate(eddate()->date()))
+        prompts_.warning(messages::dueBeforeDate);
+    return true;
 }
 
 bool TInvForm::numberAccepted() {

@@ -2,6 +2,7 @@
 
 #include "catalogue/customers.h"
 #include "documents/document_store.h"
+#include "settings/company_settings.h"
 
 #include "platform/saving_dialog.h"
 #include <functional>
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,6 +28,9 @@ class Prompts;
 } // namespace vantrel::platform
 
 namespace vantrel::documents {
+
+class InvoiceTermsBox;
+class VatTable;
 
 // What the invoice and quote dialogs share: number, customer and contact, date, flags,
 // bottom line, notes and the item list with its three buttons. OK closes only when the
@@ -68,6 +73,9 @@ public:
     QPushButton* removeButton() const { return remove_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
+    VatTable* vatTable() const { return vatTable_; }
+    // The account of the customer picked from the list; empty once the name is typed.
+    const QString& customerAccount() const { return customerAccount_; }
 
 protected:
     TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, const QString& caption, const QString& numberLabel,
@@ -80,12 +88,17 @@ protected:
     // True when the number may be saved; shows the kind's warning otherwise. Throws the
     // conversion error for a number that is not a whole number.
     virtual bool numberAccepted() = 0;
+    // True when the fields of the kind may be saved; shows why not otherwise.
+    virtual bool kindFieldsAccepted() { return true; }
+    // Fields of the kind, on their own row under the notes.
+    void addKindFields(QWidget* fields);
 
     void showEvent(QShowEvent* event) override;
 
     db::Connection& dqd_;
     platform::Prompts& prompts_;
     QLabel* bottomLeft_; // where the invoice dialog shows "Transfert en facture"
+    settings::CompanySettings company_; // as read when the dialog was last filled
 
 private:
     void OkbtnClick();
@@ -93,6 +106,7 @@ private:
     void changeItem();
     void removeItem();
     void customerPick();
+    void itemsChanged();
 
     QColor tint_;
     platform::NumberBox* num_;
@@ -113,6 +127,9 @@ private:
     QPushButton* remove_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    QGridLayout* grid_;
+    VatTable* vatTable_;
+    QString customerAccount_;
 };
 
 // "Facture": tinted light yellow, flags "Imprimée", "Envoyée", "Payée".
@@ -128,13 +145,16 @@ public:
     QCheckBox* ecsent() const { return sent_; }
     QCheckBox* ecpaid() const { return paid_; }
     QLabel* convertlab() const { return bottomLeft_; }
+    InvoiceTermsBox* termsBox() const { return terms_; }
 
 protected:
     void readFlags(const Document& document) override;
     void writeFlags(Document& document) const override;
     bool numberAccepted() override;
+    bool kindFieldsAccepted() override;
 
 private:
+    InvoiceTermsBox* terms_;
     QCheckBox* sent_;
     QCheckBox* paid_;
 };

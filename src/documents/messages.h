@@ -21,4 +21,24 @@ inline const QString markedPaid = QStringLiteral("La facture a été marquée co
 
 inline const QString transferLabel = QStringLiteral("Transfert en facture");
 
+// The invoice's terms.
+inline const QString dueDateLabel = QStringLiteral("Échéance :");
+inline const QString deliveryDateLabel = QStringLiteral("Livraison / prestation le :");
+inline const QString natureLabel = QStringLiteral("Nature :");
+inline const QString natureGoods = QStringLiteral("Biens");
+inline const QString natureServices = QStringLiteral("Services");
+inline const QString natureBoth = QStringLiteral("Biens et services");
+inline const QString buyerReferenceLabel = QStringLiteral("Réf. client :");
+inline const QString dueBeforeDate = QStringLiteral(
+    "La date d'échéance est antérieure à la date de la facture. La facture est enregistrée avec "
+    "cette échéance.");
+
+// The VAT per rate under the items.
+inline const QString rateColumn = QStringLiteral("Taux TVA");
+inline const QString baseColumn = QStringLiteral("Base HT");
+inline const QString vatColumn = QStringLiteral("TVA");
+inline const QString totalRow = QStringLiteral("Total");
+inline const QString roundingRow = QStringLiteral("Arrondi");
+inline const QString amountDueRow = QStringLiteral("Total TTC");
+
 } // namespace vantrel::documents::messages

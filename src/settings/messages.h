@@ -66,3 +66,34 @@ inline const QString defaultIndemnityText = QStringLiteral(
 inline const QString defaultDiscountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
 
 } // namespace vantrel::settings::messages
+
+// The texts of the legal mentions tab.
+namespace vantrel::settings::messages {
+
+inline const QString legalTab = QStringLiteral("Mentions légales");
+inline const QString sirenLabel = QStringLiteral("SIREN :");
+inline const QString legalFormLabel = QStringLiteral("Forme juridique :");
+inline const QString capitalLabel = QStringLiteral("Capital :");
+inline const QString registerLabel = QStringLiteral("Immatriculation (RCS / RM) :");
+inline const QString regimeLabel = QStringLiteral("Régime de TVA :");
+inline const QString regimeNormal = QStringLiteral("Régime normal");
+inline const QString regimeFranchise =
+    QStringLiteral("Franchise en base de TVA (art. 293 B du CGI)");
+inline const QString postcodeLabel = QStringLiteral("Code postal :");
+inline const QString cityLabel = QStringLiteral("Ville :");
+inline const QString countryLabel = QStringLiteral("Pays :");
+inline const QString electronicAddressLabel = QStringLiteral("Adresse électronique :");
+inline const QString natureLabel = QStringLiteral("Nature des opérations :");
+inline const QString natureGoods = QStringLiteral("Biens");
+inline const QString natureServices = QStringLiteral("Services");
+inline const QString natureBoth = QStringLiteral("Biens et services");
+inline const QString paymentDaysLabel = QStringLiteral("Délai de paiement :");
+inline const QString days = QStringLiteral("jours");
+inline const QString penaltyLabel = QStringLiteral("Pénalités de retard :");
+inline const QString indemnityLabel = QStringLiteral("Indemnité de recouvrement :");
+inline const QString discountLabel = QStringLiteral("Escompte :");
+inline const QString ibanLabel = QStringLiteral("IBAN :");
+inline const QString bicLabel = QStringLiteral("BIC :");
+inline const QString insuranceLabel = QStringLiteral("Assurance :");
+
+} // namespace vantrel::settings::messages

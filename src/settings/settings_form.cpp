@@ -1,10 +1,12 @@
 #include "settings/settings_form.h"
 
+#include "core/identifiers.h"
+#include "platform/number_box.h"
 #include "platform/prompts.h"
 #include "platform/tab_order.h"
+#include "settings/legal_tab.h"
 #include "settings/logo.h"
 #include "settings/messages.h"
-#include "platform/number_box.h"
 #include "settings/picture_file.h"
 
 #include <QCheckBox>
@@ -121,6 +123,8 @@ TsettingsForm::TsettingsForm(platform::Prompts& prompts, QWidget* parent)
     tabs_->addTab(logoPage(), messages::logoTab);
     tabs_->addTab(infosPage(), messages::infosTab);
     tabs_->addTab(footerPage(), messages::footerTab);
+    legal_ = new LegalTab;
+    tabs_->addTab(legal_, messages::legalTab);
     tabs_->setCurrentIndex(0);
 
     ok_->setObjectName(QStringLiteral("okbtn"));
@@ -323,6 +327,7 @@ void TsettingsForm::showSettings(const CompanySettings& s) {
     tvaIntra_->setText(s.tvaIntra);
     includeFooter_->setChecked(s.includeFooter);
     footer_->setPlainText(screenText(s.footerText));
+    legal_->showLegal(s.legal.value_or(defaultCompanyLegal(s.siret, s.address)));
     loading_ = false;
     // The enabled states follow the boxes also when loading did not change them.
     checkClick();
@@ -350,6 +355,7 @@ CompanySettings TsettingsForm::fieldSettings() const {
     s.tvaIntra = tvaIntra_->text();
     s.includeFooter = includeFooter_->isChecked();
     s.footerText = storedText(*footer_);
+    s.legal = legal_->legal();
     return s;
 }
 
@@ -401,6 +407,37 @@ void TsettingsForm::keepAddressLines() {
     cursor = address_->textCursor();
     cursor.setPosition(position);
     address_->setTextCursor(cursor);
+}
+
+void TsettingsForm::accept() {
+    std::optional<FieldError> refused = legal_->checkFields();
+    // The Siret and the VAT number of the information tab are checked against the
+    // SIREN when the documents show them.
+    const QString siren = legal_->vsiren()->text();
+    const auto owner = IdentifierOwner::Company;
+    if (!refused && includeInfos_->isChecked()) {
+        const QList<std::pair<QLineEdit*, CheckedValue>> checks = {
+            {siret_, checkSiret(siret_->text(), owner, siren)},
+            {tvaIntra_, checkVatNumber(tvaIntra_->text(), owner, siren)},
+        };
+        for (const auto& [field, checked] : checks) {
+            if (!checked.ok()) {
+                refused = FieldError{field, checked.error};
+                break;
+            }
+            if (checked.value != field->text())
+                field->setText(checked.value);
+        }
+    }
+    if (refused) {
+        for (int i = 0; i < tabs_->count(); ++i)
+            if (tabs_->widget(i)->isAncestorOf(refused->field))
+                tabs_->setCurrentIndex(i);
+        prompts_.warning(refused->message);
+        refused->field->setFocus();
+        return;
+    }
+    platform::SavingDialog::accept();
 }
 
 void TsettingsForm::showEvent(QShowEvent* event) {

@@ -18,7 +18,7 @@ class Prompts;
 
 namespace vantrel::settings {
 
-
+class LegalTab;
 
 // The logo area: the picture centred at its own size in 266 x 116 pixels, the dialog's
 // background around it.
@@ -78,6 +78,11 @@ public:
     QPlainTextEdit* vfooter() const { return footer_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
+    LegalTab* legalTab() const { return legal_; }
+
+    // Closes with OK only when every identifier typed passes its check; otherwise shows
+    // the first refusal, on the tab of its field, and keeps everything typed.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +120,7 @@ private:
     QLineEdit* tvaIntra_ = nullptr;
     QCheckBox* includeFooter_ = nullptr;
     QPlainTextEdit* footer_ = nullptr;
+    LegalTab* legal_ = nullptr;
     QPushButton* ok_;
     QPushButton* cancel_;
     bool loading_ = false; // fields being filled from the settings, not typed

@@ -105,9 +105,10 @@ private Q_SLOTS:
         QStringList tabs;
         for (int i = 0; i < form->tabs()->count(); ++i)
             tabs << form->tabs()->tabText(i);
-        QCOMPARE(tabs, (QStringList{QStringLiteral("Coordonnées"), QStringLiteral("Monnaie/Taxes"),
-                                    QStringLiteral("Logo"), QStringLiteral("Informations"),
-                                    QStringLiteral("Pied-de-page")}));
+        QCOMPARE(tabs,
+                 (QStringList{QStringLiteral("Coordonnées"), QStringLiteral("Monnaie/Taxes"),
+                              QStringLiteral("Logo"), QStringLiteral("Informations"),
+                              QStringLiteral("Pied-de-page"), QStringLiteral("Mentions légales")}));
         QCOMPARE(form->tabs()->currentIndex(), 0);
         QCOMPARE(form->okButton()->text(), QStringLiteral("&OK"));
         QCOMPARE(form->cancelButton()->text(), QStringLiteral("&Annuler"));
