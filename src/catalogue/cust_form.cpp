@@ -69,6 +69,8 @@ Tcustform::Tcustform(db::Connection& dqd, platform::Prompts& prompts, QWidget* p
     form->addRow(QStringLiteral("Email :"), email_);
     form->addRow(QStringLiteral("Notes Client :"), notes_);
     identity_ = new IdentityFields(this);
+    for (QWidget* field : identity_->findChildren<QWidget*>())
+        platform::paintField(*field, fieldColour);
     form->addRow(identity_);
     connect(address_, &QPlainTextEdit::textChanged, this,
             [this] { identity_->followAddress(platform::storedText(*address_)); });

@@ -355,6 +355,8 @@ TInvForm::TInvForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* par
     bottomLeft_->setStyleSheet(QStringLiteral("color: rgb(255, 40, 40);"));
     bottomLeft_->hide();
     terms_ = new InvoiceTermsBox(this);
+    for (QWidget* field : terms_->findChildren<QWidget*>())
+        platform::paintField(*field, invoiceTint);
     addKindFields(terms_);
     connect(eddate(), &QDateEdit::dateChanged, terms_, &InvoiceTermsBox::invoiceDateChanged);
 }
