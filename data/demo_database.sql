@@ -31,7 +31,7 @@ INSERT INTO Settings15 (Nom, Adresse, Email, Telephone, Fax, Siteweb, Monnaie, T
   '2',
   '5,50');
 INSERT INTO Informations20 (Include_infos_check, Siret, Rcs, Naf, Tvaintra) VALUES (
-  'True', '81274935600018', 'RCS Villefranche-Tarare 812 749 356', '4332A', 'FR14812749356');
+  'True', '81274935600018', 'Villefranche-Tarare 812 749 356', '4332A', 'FR14812749356');
 INSERT INTO Footer25 (Include_footer_check, Footer_text) VALUES (
   'True',
   'Menuiserie Lefèvre - menuiseries intérieures et extérieures, escaliers, agencement - www.menuiserie-lefevre.fr'||char(13,10)||'Règlement par chèque ou par virement : IBAN FR76 1027 8073 0100 0204 1750 153 - BIC CMCIFR2A');

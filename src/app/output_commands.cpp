@@ -104,8 +104,12 @@ void buexport1Click(TMainForm& window, DocumentKind kind) {
     platform::guardCommand(p.prompts, [&] {
         output::exportDocument(window.dqd, reportRequest(window, kind, cells.value(0)), *path,
                                output::messages::pageFileName);
-        if (!p.shell.open(*path))
-            p.prompts.information(output::messages::pdfNotOpened(QDir::toNativeSeparators(*path)));
+        // The desktop's verdict may come after this command has ended: the message
+        // keeps its own copy of the path.
+        platform::Prompts& prompts = p.prompts;
+        p.shell.open(*path, [&prompts, shown = QDir::toNativeSeparators(*path)] {
+            prompts.information(output::messages::pdfNotOpened(shown));
+        });
     });
 }
 

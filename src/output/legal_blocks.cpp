@@ -1,6 +1,8 @@
 #include "output/legal_blocks.h"
 
 #include "catalogue/customer_identity.h"
+#include "core/date_text.h"
+#include "core/error.h"
 #include "documents/invoice_legal.h"
 #include "output/messages.h"
 #include "settings/legal_settings.h"
@@ -11,11 +13,35 @@ namespace vantrel::output {
 
 namespace {
 
-const char* const legalElements[] = {"hduedate", "duedate", "fsellerlegal", "custids", "mentions"};
+const char* const legalElements[] = {"hduedate",     "duedate", "hdeliverydate",
+                                     "deliverydate", "nature",  "buyerref",
+                                     "fsellerlegal", "custids", "mentions"};
 
 void setText(report::Page& page, const char* name, const QString& text) {
     if (report::Element* e = page.find(QLatin1String(name)))
         e->text = text;
+}
+
+// A date text in its stored form; empty when blank or unreadable.
+QString canonicalDate(const QString& text) {
+    try {
+        if (const std::optional<QDate> date = readDateText(text))
+            return dateText(*date);
+    } catch (const ConversionError&) {
+    }
+    return {};
+}
+
+QString natureText(OperationNature nature) {
+    switch (nature) {
+    case OperationNature::Goods:
+        return messages::natureGoods;
+    case OperationNature::Services:
+        return messages::natureServices;
+    case OperationNature::Both:
+        return messages::natureBoth;
+    }
+    return {};
 }
 
 // Nine digits read in three groups, as a SIREN is usually printed; anything else as
@@ -63,6 +89,10 @@ bool hasLegalBlocks(const report::Page& page) {
 void fillLegalBlocks(report::Page& page, const LegalBlocks& blocks) {
     setText(page, "hduedate", blocks.dueDateCaption);
     setText(page, "duedate", blocks.dueDate);
+    setText(page, "hdeliverydate", blocks.deliveryCaption);
+    setText(page, "deliverydate", blocks.deliveryDate);
+    setText(page, "nature", blocks.nature);
+    setText(page, "buyerref", blocks.buyerReference);
     setText(page, "fsellerlegal", blocks.sellerLegal);
     setText(page, "custids", blocks.buyerIdentifiers);
     setText(page, "mentions", blocks.mentions);
@@ -73,6 +103,19 @@ LegalBlocks composeLegalBlocks(const LegalFacts& facts) {
     if (facts.invoice && !facts.dueDate.trimmed().isEmpty()) {
         blocks.dueDateCaption = messages::dueDateCaption;
         blocks.dueDate = facts.dueDate;
+    }
+    if (facts.invoice) {
+        // A delivery on the day of the invoice goes without saying.
+        const QString delivery = canonicalDate(facts.deliveryDate);
+        if (!delivery.isEmpty() && delivery != canonicalDate(facts.invoiceDate)) {
+            blocks.deliveryCaption = messages::deliveryDateCaption;
+            blocks.deliveryDate = delivery;
+        }
+        if (facts.nature)
+            blocks.nature = messages::natureCaption + natureText(*facts.nature);
+        if (!facts.buyerReference.trimmed().isEmpty())
+            blocks.buyerReference =
+                messages::buyerReferenceCaption + facts.buyerReference.trimmed();
     }
 
     QString seller = facts.legalForm.trimmed();
@@ -126,6 +169,10 @@ LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringLis
         const documents::InvoiceLegal legal =
             documents::resolveInvoiceLegal(dqd, number, date, customer, company);
         facts.dueDate = legal.terms.dueDate;
+        facts.invoiceDate = date;
+        facts.deliveryDate = legal.terms.deliveryDate;
+        facts.nature = legal.terms.nature;
+        facts.buyerReference = legal.terms.buyerReference;
         buyer = legal.buyer;
     } else {
         buyer = catalogue::customerIdentityByName(dqd, customer);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/legal_words.h"
 #include "output/generate_report.h"
 #include "platform/report/report.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vantrel::db {
 class Connection;
@@ -17,6 +19,10 @@ namespace vantrel::output {
 struct LegalBlocks {
     QString dueDateCaption;   // "hduedate": the caption of the due date, on an invoice
     QString dueDate;          // "duedate"
+    QString deliveryCaption;  // "hdeliverydate": the caption of the delivery date
+    QString deliveryDate;     // "deliverydate", when it is not the invoice date
+    QString nature;           // "nature": what the invoice sells, caption included
+    QString buyerReference;   // "buyerref": the buyer's reference, caption included
     QString sellerLegal;      // "fsellerlegal": legal form, capital, register
     QString buyerIdentifiers; // "custids": the buyer's SIREN and VAT number
     QString mentions;         // "mentions": one mention a line, CR LF between them
@@ -26,6 +32,10 @@ struct LegalBlocks {
 struct LegalFacts {
     bool invoice = true;
     QString dueDate; // jj/mm/aaaa
+    QString invoiceDate;
+    QString deliveryDate; // empty: the invoice date
+    std::optional<OperationNature> nature;
+    QString buyerReference;
     QString legalForm;
     QString capital;        // as typed, currency included
     QString registration;   // "RCS Lyon 512 345 678", "RM 69" ...
@@ -38,7 +48,9 @@ struct LegalFacts {
     QString buyerVatNumber;
 };
 
-// The texts of the blocks: the due date on an invoice; the seller's legal form,
+// The texts of the blocks: on an invoice the due date, the date of delivery or service
+// when it is not the invoice date, the nature of the operation and the buyer's
+// reference when there is one; the seller's legal form,
 // capital and register on one line; the buyer's SIREN and VAT number when known; and
 // the mentions, one a line: on an invoice the penalties, the recovery indemnity and the
 // discount, then on any document the VAT franchise and the insurance. Empty parts are

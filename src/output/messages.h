@@ -22,9 +22,16 @@ inline const QString nafLabel = QStringLiteral("  -  NAF : ");
 inline const QString rcsLabel = QStringLiteral("  -  RCS : ");
 inline const QString tvaLabel = QStringLiteral("  -  N° TVA : ");
 
-// The blocks of the optional elements: the due date, the rounding line of the totals,
+// The blocks of the optional elements: the due date, the delivery date, the nature of
+// the operation, the buyer's reference, the rounding line of the totals,
 // the VAT rate as the VAT table shows it, and the page the lower part continues on.
 inline const QString dueDateCaption = QStringLiteral("Échéance :");
+inline const QString deliveryDateCaption = QStringLiteral("Date de livraison / d'exécution :");
+inline const QString natureCaption = QStringLiteral("Nature de l'opération : ");
+inline const QString natureGoods = QStringLiteral("livraison de biens");
+inline const QString natureServices = QStringLiteral("prestation de services");
+inline const QString natureBoth = QStringLiteral("livraison de biens et prestation de services");
+inline const QString buyerReferenceCaption = QStringLiteral("Votre référence : ");
 inline const QString roundingCaption = QStringLiteral("Arrondi :");
 inline const QString percentSuffix = QStringLiteral(" %");
 inline const QString continuedPage = QStringLiteral("suite");

@@ -6,51 +6,61 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <memory>
-#include <optional>
-
 namespace vantrel::platform {
 
 namespace {
 
-// How long the desktop's opener may take to say that it found no program for the
-// text. One still running by then is taken to have started one: some openers stay
-// until the program they started ends.
-constexpr int openerVerdictMs = 3000;
+void report(const std::function<void()>& nothingOpened) {
+    if (nothingOpened)
+        nothingOpened();
+}
 
 // The text goes to xdg-open as one argument exactly as given. Qt's own route would
-// percent-encode it ("mailto:h%C3%A9l%C3%A8ne...") and split it at blanks.
-std::optional<bool> openWithXdgOpen(const QString& text) {
+// percent-encode it ("mailto:h%C3%A9l%C3%A8ne...") and split it at blanks. The opener's
+// verdict comes when it ends, which for some openers is when the program they started
+// is closed: nothing waits for it. Returns false when there is no xdg-open.
+bool openWithXdgOpen(const QString& text, const std::function<void()>& nothingOpened) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return std::nullopt;
-    auto process = std::make_unique<QProcess>();
+        return false;
+    // The process lives on by itself and goes once it ends.
+    auto* process = new QProcess;
     process->setProgram(opener);
     process->setArguments({text});
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, nothingOpened](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             report(nothingOpened);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, nothingOpened](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return; // a crash also ends in finished()
+                         process->deleteLater();
+                         report(nothingOpened);
+                     });
     process->start();
-    if (!process->waitForStarted())
-        return false;
-    if (process->waitForFinished(openerVerdictMs))
-        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    // Still running: it lives on by itself and goes once it ends.
-    QProcess* running = process.release();
-    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
     return true;
 }
 
 } // namespace
 
-bool DesktopShell::open(const QString& text) {
+void DesktopShell::open(const QString& text, std::function<void()> nothingOpened) {
     const bool isFile = QFileInfo::exists(text);
     const QUrl url(text, QUrl::TolerantMode);
-    if (!isFile && (!url.isValid() || url.scheme().isEmpty()))
-        return QProcess::startDetached(text,
-                                       {}); // a bare program name, as the shell would start it
-    if (const std::optional<bool> opened = openWithXdgOpen(text))
-        return *opened;
-    return QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(text) : url);
+    if (!isFile && (!url.isValid() || url.scheme().isEmpty())) {
+        // A bare program name, started as the shell would start it.
+        if (!QProcess::startDetached(text, {}))
+            report(nothingOpened);
+        return;
+    }
+    if (openWithXdgOpen(text, nothingOpened))
+        return;
+    if (!QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(text) : url))
+        report(nothingOpened);
 }
 
 } // namespace vantrel::platform

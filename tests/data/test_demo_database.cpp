@@ -188,6 +188,16 @@ void DemoDatabaseTest::companySettings() {
     const int key = int((12 + 3 * (siren.toLongLong() % 97)) % 97);
     COMPARE_AT(infos[0][4], QStringLiteral("FR%1%2").arg(key, 2, 10, QLatin1Char('0')).arg(siren),
                QStringLiteral("Tvaintra"));
+    // The footer writes each label before its value ("RCS : "): a value that begins
+    // with its own label ("RCS Lyon ...", "R.C.S. Lyon ...") prints it twice.
+    const std::pair<QString, QString> labelled[] = {{QStringLiteral("SIRET"), infos[0][1]},
+                                                    {QStringLiteral("RCS"), infos[0][2]},
+                                                    {QStringLiteral("NAF"), infos[0][3]},
+                                                    {QStringLiteral("TVA"), infos[0][4]}};
+    for (const auto& [label, value] : labelled) {
+        const QString bare = value.toUpper().remove(QRegularExpression(QStringLiteral("[ .]|N°")));
+        VERIFY_AT(!bare.startsWith(label), value);
+    }
 
     const QList<QStringList> footer =
         dqd_.query(QStringLiteral("SELECT Include_footer_check, Footer_text FROM Footer25;"));

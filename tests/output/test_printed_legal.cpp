@@ -25,6 +25,7 @@ using report::Element;
 using report::Report;
 
 Q_DECLARE_METATYPE(DocumentKind)
+Q_DECLARE_METATYPE(OperationNature)
 
 namespace {
 
@@ -299,6 +300,100 @@ private Q_SLOTS:
                               text(r, "custids")}),
                  expected);
         QCOMPARE(text(r, "mentions").split(QStringLiteral("\r\n")), mentions);
+    }
+
+    void invoiceTerms_data() {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<bool>("saved"); // the invoice has its own row
+        QTest::addColumn<OperationNature>("nature");
+        QTest::addColumn<QString>("delivery");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QStringList>("expected"); // hdeliverydate, deliverydate, nature, buyerref
+        const QString deliveryCaption = QStringLiteral("Date de livraison / d'exécution :");
+        QTest::newRow("goods delivered before the invoice, with a reference")
+            << DocumentKind::Invoice << true << OperationNature::Goods << "26/02/2021"
+            << " BC-2021/044 "
+            << QStringList{deliveryCaption, "26/02/2021",
+                           "Nature de l'opération : livraison de biens",
+                           "Votre référence : BC-2021/044"};
+        QTest::newRow("services on the invoice date, without a reference")
+            << DocumentKind::Invoice << true << OperationNature::Services << "05/03/2021"
+            << "" << QStringList{"", "", "Nature de l'opération : prestation de services", ""};
+        QTest::newRow("both, delivery date left blank")
+            << DocumentKind::Invoice << true << OperationNature::Both << ""
+            << "Commande 17"
+            << QStringList{"", "",
+                           "Nature de l'opération : livraison de biens et prestation de services",
+                           "Votre référence : Commande 17"};
+        // A row written by another tool may hold the invoice date in another form.
+        QTest::newRow("stored delivery date that is the invoice date")
+            << DocumentKind::Invoice << true << OperationNature::Goods << "5/3/2021"
+            << "" << QStringList{"", "", "Nature de l'opération : livraison de biens", ""};
+        // An invoice of the previous version: the company's nature, nothing else.
+        QTest::newRow("invoice without its row")
+            << DocumentKind::Invoice << false << OperationNature::Goods << ""
+            << "" << QStringList{"", "", "Nature de l'opération : livraison de biens", ""};
+        QTest::newRow("quote") << DocumentKind::Quote << false << OperationNature::Goods
+                               << "26/02/2021"
+                               << "BC-2021/044" << QStringList{"", "", "", ""};
+    }
+    // The nature of the operation, the date of delivery or service when it is not the
+    // invoice date, and the buyer's reference, as filled and as printed.
+    void invoiceTerms() {
+        QFETCH(DocumentKind, kind);
+        QFETCH(bool, saved);
+        QFETCH(OperationNature, nature);
+        QFETCH(QString, delivery);
+        QFETCH(QString, reference);
+        QFETCH(QStringList, expected);
+        settings::CompanyLegal legal = building();
+        legal.nature = saved ? OperationNature::Services : nature;
+        settings::writeCompanyLegal(file->dqd, legal);
+        const QString items = writeLineItems({line("A", "1", 100, "20,00")});
+        file->invoice(QStringLiteral("7"), QStringLiteral("Hôtel Bellecour"), QString(), items);
+        file->quote(QStringLiteral("7"), QStringLiteral("Hôtel Bellecour"), QString(), items);
+        if (saved) {
+            documents::InvoiceTerms terms;
+            terms.nature = nature;
+            terms.deliveryDate = delivery;
+            terms.buyerReference = reference;
+            documents::saveInvoiceLegal(file->dqd,
+                                        {QStringLiteral("7"), QString(),
+                                         QStringLiteral("05/03/2021"),
+                                         QStringLiteral("Hôtel Bellecour"), QString(), terms},
+                                        legal);
+            // Saving leaves out a delivery date that is the invoice date; another tool
+            // may not.
+            file->dqd.exec(
+                QStringLiteral("UPDATE InvoicesLegal30 SET DeliveryDate = '%1';").arg(delivery));
+        }
+
+        const Report r = fill(QStringLiteral("7"), kind);
+        QCOMPARE((QStringList{text(r, "hdeliverydate"), text(r, "deliverydate"), text(r, "nature"),
+                              text(r, "buyerref")}),
+                 expected);
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        output::ReportRequest request;
+        request.kind = kind;
+        request.number = QStringLiteral("7");
+        request.templatePath = shippedTemplate();
+        request.money = euros;
+        const QString pdf = file->dir.filePath(QStringLiteral("terms.pdf"));
+        output::exportDocument(file->dqd, request, pdf,
+                               file->dir.filePath(QStringLiteral("page.ndr")));
+        const QString printed = pdfText(pdf);
+        for (const QString& part : expected)
+            if (!part.isEmpty())
+                QVERIFY2(printed.contains(part), qPrintable(part + QLatin1Char('\n') + printed));
+        // A caption is printed with its value or not at all.
+        const std::pair<QString, QString> captions[] = {
+            {QStringLiteral("Date de livraison"), expected[0]},
+            {QStringLiteral("Nature de l'opération"), expected[2]},
+            {QStringLiteral("Votre référence"), expected[3]}};
+        for (const auto& [caption, shown] : captions)
+            QVERIFY2(printed.contains(caption) == !shown.isEmpty(), qPrintable(caption));
     }
 
     // A template of the kind made before these elements existed prints exactly as it

@@ -1,9 +1,11 @@
 // The desktop's "open" action as the program really runs it: what xdg-open receives
-// for a mail address, a file and a web address, and how a desktop that finds no
-// program for the text is reported. A stand-in xdg-open on PATH records its arguments.
+// for a mail address, a file and a web address, how a desktop that finds no program
+// for the text is reported, and that nothing waits for the opener's verdict. A
+// stand-in xdg-open on PATH records its arguments.
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,16 +21,30 @@ class DesktopShellTest : public QObject {
 
     QString recorded() const { return bin_.filePath(QStringLiteral("arguments")); }
 
-    // The stand-in writes its argument count and each argument on a line of its own,
-    // then ends with the status the test asks for.
-    void installOpener(int status) {
+    QString recordedText() const {
+        QFile file(recorded());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The stand-in waits `seconds`, writes its argument count and each argument on a
+    // line of its own (to a side file first, so that the record appears whole), then
+    // ends with the status the test asks for.
+    void installOpener(int status, int seconds = 0) {
         const QString script = bin_.filePath(QStringLiteral("xdg-open"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + QFile::encodeName(recorded()) +
-                   "\"\nexit " + QByteArray::number(status) + "\n");
+        const QByteArray target = QFile::encodeName(recorded());
+        file.write("#!/bin/sh\nsleep " + QByteArray::number(seconds) +
+                   "\nprintf '%s\\n' \"$#\" \"$@\" > \"" + target + ".part\"\nmv \"" + target +
+                   ".part\" \"" + target + "\"\nexit " + QByteArray::number(status) + "\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    QString emptyPdf() {
+        const QString pdf = files_.filePath(QStringLiteral("export.pdf"));
+        QFile file(pdf);
+        return file.open(QIODevice::WriteOnly) ? pdf : QString();
     }
 
 private Q_SLOTS:
@@ -58,11 +74,13 @@ private Q_SLOTS:
             QVERIFY(pdf.open(QIODevice::WriteOnly));
         }
         installOpener(0);
-        QVERIFY(DesktopShell().open(text));
-        QFile arguments(recorded());
-        QVERIFY(arguments.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(arguments.readAll()),
-                 QStringLiteral("1\n") + text + QLatin1Char('\n'));
+        bool nothingOpened = false;
+        DesktopShell().open(text, [&] { nothingOpened = true; });
+        QTRY_COMPARE(recordedText(), QStringLiteral("1\n") + text + QLatin1Char('\n'));
+        // The opener's success arrives right after its record; it must not be taken
+        // for a failure.
+        QTest::qWait(300);
+        QVERIFY(!nothingOpened);
     }
 
     // xdg-open ends with status 3 when no program handles the text; without xdg-open at
@@ -70,21 +88,41 @@ private Q_SLOTS:
     void nothingToOpenItWith_data() {
         QTest::addColumn<int>("status"); // -1: no xdg-open
         QTest::newRow("no program for it") << 3;
+        QTest::newRow("opener fails otherwise") << 1;
         QTest::newRow("no opener") << -1;
     }
     void nothingToOpenItWith() {
         QFETCH(int, status);
-        const QString pdf = files_.filePath(QStringLiteral("export.pdf"));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString pdf = emptyPdf();
+        QVERIFY(!pdf.isEmpty());
         if (status >= 0)
             installOpener(status);
         else
             qputenv("PATH", QFile::encodeName(bin_.path()));
-        const bool opened = DesktopShell().open(pdf);
+        int reports = 0;
+        DesktopShell().open(pdf, [&] { ++reports; });
         qputenv("PATH", QFile::encodeName(bin_.path()) + ":" + path_);
-        QVERIFY(!opened);
+        QTRY_COMPARE(reports, 1);
+        QTest::qWait(100);
+        QCOMPARE(reports, 1);
+    }
+
+    // An opener that stays until the viewer it started is closed, or that takes its
+    // time to find none: open() returns at once, the window goes on, and a failure is
+    // still reported when the opener ends.
+    void neverWaitsForTheOpener() {
+        const QString pdf = emptyPdf();
+        QVERIFY(!pdf.isEmpty());
+        installOpener(3, 3);
+        bool nothingOpened = false;
+        QElapsedTimer clock;
+        clock.start();
+        DesktopShell().open(pdf, [&] { nothingOpened = true; });
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!nothingOpened);
+        QTRY_VERIFY_WITH_TIMEOUT(nothingOpened, 15000);
+        QVERIFY(clock.elapsed() >= 3000);
+        QCOMPARE(recordedText(), QStringLiteral("1\n") + pdf + QLatin1Char('\n'));
     }
 };
 

@@ -12,9 +12,11 @@ namespace vantrel::testing {
 
 class RecordingShell : public platform::Shell {
 public:
-    bool open(const QString& text) override {
+    // Reports "nothing opened" at once, as a desktop without xdg-open does.
+    void open(const QString& text, std::function<void()> nothingOpened = {}) override {
         opened << text;
-        return opens;
+        if (!opens && nothingOpened)
+            nothingOpened();
     }
     QStringList opened;
     bool opens = true; // false: a desktop with no program for the text
