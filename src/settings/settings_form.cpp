@@ -412,7 +412,9 @@ void TsettingsForm::keepAddressLines() {
 void TsettingsForm::accept() {
     std::optional<FieldError> refused = legal_->checkFields();
     // The Siret and the VAT number of the information tab are checked against the
-    // SIREN when the documents show them.
+    // SIREN when the documents show them and the user changed them in this dialog: a
+    // value stored long ago never stops the settings from being saved, and the text is
+    // kept as typed, since the documents print it as it stands.
     const QString siren = legal_->vsiren()->text();
     const auto owner = IdentifierOwner::Company;
     if (!refused && includeInfos_->isChecked()) {
@@ -421,12 +423,10 @@ void TsettingsForm::accept() {
             {tvaIntra_, checkVatNumber(tvaIntra_->text(), owner, siren)},
         };
         for (const auto& [field, checked] : checks) {
-            if (!checked.ok()) {
+            if (field->isModified() && !checked.ok()) {
                 refused = FieldError{field, checked.error};
                 break;
             }
-            if (checked.value != field->text())
-                field->setText(checked.value);
         }
     }
     if (refused) {

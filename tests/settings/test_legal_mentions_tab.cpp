@@ -84,7 +84,8 @@ private Q_SLOTS:
     }
 
     // Defaults come from the older settings; everything typed is stored in the
-    // company's row, identifiers in their normal form, texts with their line breaks.
+    // company's row, its identifiers in their normal form (the older Siret and VAT number
+    // fields keep the text typed, as the documents print it), texts with their line breaks.
     void okSavesTheLegalDataWithTheSettings() {
         openWindow();
         const QString longPenalty = QString(1000, QLatin1Char('x')) + QStringLiteral("\n") +
@@ -105,7 +106,9 @@ private Q_SLOTS:
             form.vbusinessname()->setText(QStringLiteral("Garnier Rénovation SARL"));
             tab.vsiren()->setText(QStringLiteral(" 520 147 935 "));
             form.vsiret()->setText(QStringLiteral("520 147 935 00016"));
-            form.vtvaintra()->setText(QStringLiteral("fr 64 520147935"));
+            form.vsiret()->setModified(true); // as typed by the user
+            form.vtvaintra()->setText(QStringLiteral("FR 64 520147935"));
+            form.vtvaintra()->setModified(true);
             tab.vlegalform()->setText(QStringLiteral("SARL"));
             tab.vcapital()->setText(QStringLiteral("10 000 €"));
             tab.vregister()->setText(QStringLiteral("RCS Villefranche-Tarare"));
@@ -124,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT Nom FROM Settings15;")),
                  QStringLiteral("Garnier Rénovation SARL"));
         QCOMPARE(stored(QStringLiteral("SELECT Siret, Tvaintra FROM Informations20;")),
-                 QStringLiteral("52014793500016|FR64520147935"));
+                 QStringLiteral("520 147 935 00016|FR 64 520147935"));
         QCOMPARE(stored(QStringLiteral(
                      "SELECT Siren, LegalForm, Capital, Register, VatRegime, Postcode, City, "
                      "Country, EAddress, EScheme, Nature, PaymentDays, Iban, Bic, Insurance "
@@ -196,6 +199,7 @@ private Q_SLOTS:
             QLineEdit* edit = lineField(form, field);
             QVERIFY(edit);
             edit->setText(typed);
+            edit->setModified(true);
             form.tabs()->setCurrentIndex(0);
             test->prompts.expect(PromptKind::Warning);
             QTest::mouseClick(form.okButton(), Qt::LeftButton);
@@ -216,6 +220,24 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT LegalForm FROM CompanyLegal30;")),
                  QStringLiteral("SAS"));
         QVERIFY(before != stored(QStringLiteral("SELECT * FROM Settings15;")));
+    }
+
+    // A Siret stored before the identifiers were checked, and left as it is, never stops
+    // the other settings from being saved.
+    void anUntouchedStoredSiretIsNotChecked() {
+        stored(QStringLiteral("UPDATE Informations20 SET Siret='41235687500011';"));
+        openWindow();
+        test->modal.once(formClass, [](QDialog& dialog) {
+            TsettingsForm& form = settingsForm(dialog);
+            form.vbusinessname()->setText(QStringLiteral("Nom changé"));
+            QTest::mouseClick(form.okButton(), Qt::LeftButton);
+            QVERIFY(!form.isVisible());
+        });
+        window->mnsettings()->trigger();
+        QCOMPARE(stored(QStringLiteral("SELECT Nom FROM Settings15;")),
+                 QStringLiteral("Nom changé"));
+        QCOMPARE(stored(QStringLiteral("SELECT Siret FROM Informations20;")),
+                 QStringLiteral("41235687500011"));
     }
 
     // The legal row is written in the settings' transaction: when it fails, the other
