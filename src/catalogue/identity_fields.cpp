@@ -46,32 +46,26 @@ IdentityFields::IdentityFields(QWidget* parent) : QGroupBox(messages::identifica
     siret_ = line(QStringLiteral("edsiret"));
     vat_ = line(QStringLiteral("edvat"));
     postcode_ = line(QStringLiteral("edpostcode"), 60);
-    city_ = line(QStringLiteral("edcity"));
     country_ = line(QStringLiteral("edcountry"), 36);
+    city_ = line(QStringLiteral("edcity"));
     electronic_ = line(QStringLiteral("edelectronic"));
 
-    auto pair = [this](QWidget* first, const QString& caption, QWidget* second,
-                       QWidget* third = nullptr, const QString& thirdCaption = {}) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(first);
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(second);
-        row->addWidget(label);
-        row->addWidget(second, 1);
-        if (third) {
-            auto* thirdLabel = new QLabel(thirdCaption, this);
-            thirdLabel->setBuddy(third);
-            row->addWidget(thirdLabel);
-            row->addWidget(third);
-        }
-        return row;
-    };
+    // The group is as narrow as the customer dialog: the long fields (Siret, city) get
+    // a row of their own, so that a whole Siret or "Villefranche-sur-Saône" stays in view.
+    auto* postcodeRow = new QHBoxLayout;
+    postcodeRow->addWidget(postcode_);
+    auto* countryLabel = new QLabel(messages::countryLabel, this);
+    countryLabel->setBuddy(country_);
+    postcodeRow->addWidget(countryLabel);
+    postcodeRow->addWidget(country_);
+    postcodeRow->addStretch(1);
     auto* form = new QFormLayout(this);
     form->addRow(messages::kindLabel, kind_);
-    form->addRow(messages::sirenLabel, pair(siren_, messages::siretLabel, siret_));
+    form->addRow(messages::sirenLabel, siren_);
+    form->addRow(messages::siretLabel, siret_);
     form->addRow(messages::vatNumberLabel, vat_);
-    form->addRow(messages::postcodeLabel,
-                 pair(postcode_, messages::cityLabel, city_, country_, messages::countryLabel));
+    form->addRow(messages::postcodeLabel, postcodeRow);
+    form->addRow(messages::cityLabel, city_);
     form->addRow(messages::electronicAddressLabel, electronic_);
 
     for (QLineEdit* typed : {postcode_, city_, country_})
