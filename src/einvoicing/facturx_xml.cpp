@@ -1,6 +1,5 @@
 #include "einvoicing/facturx_xml.h"
 
-#include "core/date_text.h"
 #include "core/money.h"
 #include "core/numbers.h"
 #include "core/vat_breakdown.h"
@@ -28,10 +27,12 @@ QString amount(long double value) {
     return decimal(value, 2);
 }
 
-// Quantities and prices keep up to four decimals, without trailing zeros.
-QString trimmedDecimal(long double value) {
+// Quantities and prices keep up to four decimals, without trailing zeros beyond
+// `atLeast` decimals.
+QString trimmedDecimal(long double value, int atLeast = 0) {
     QString text = decimal(value, 4);
-    while (text.endsWith(QLatin1Char('0')))
+    const qsizetype shortest = text.size() - 4 + atLeast;
+    while (text.size() > shortest && text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
@@ -150,7 +151,7 @@ private:
         xml_.writeStartElement(rsm, QStringLiteral("ExchangedDocument"));
         text(QStringLiteral("ID"), document.num.trimmed());
         text(QStringLiteral("TypeCode"), QStringLiteral("380"));
-        date(QStringLiteral("IssueDateTime"), requireDateText(document.date));
+        date(QStringLiteral("IssueDateTime"), *dateOf(document.date));
         note(buyerTreatment(buyerIdentity(invoice_)), QStringLiteral("BAR"));
         note(legal_.indemnityText, QStringLiteral("PMT"));
         note(legal_.penaltyText, QStringLiteral("PMD"));
@@ -173,7 +174,7 @@ private:
         end();
         start(QStringLiteral("SpecifiedLineTradeAgreement"));
         start(QStringLiteral("NetPriceProductTradePrice"));
-        text(QStringLiteral("ChargeAmount"), trimmedDecimal(moneyValue(item.unitPrice)));
+        text(QStringLiteral("ChargeAmount"), trimmedDecimal(moneyValue(item.unitPrice), 2));
         end();
         end();
         start(QStringLiteral("SpecifiedLineTradeDelivery"));
@@ -266,11 +267,10 @@ private:
     void delivery() {
         start(QStringLiteral("ApplicableHeaderTradeDelivery"));
         // Without a date of its own, the delivery or service took place on the invoice date.
-        const std::optional<QDate> delivered =
-            readDateText(invoice_.invoiceLegal.terms.deliveryDate);
+        const std::optional<QDate> delivered = dateOf(invoice_.invoiceLegal.terms.deliveryDate);
         start(QStringLiteral("ActualDeliverySupplyChainEvent"));
         date(QStringLiteral("OccurrenceDateTime"),
-             delivered ? *delivered : requireDateText(invoice_.document.date));
+             delivered ? *delivered : *dateOf(invoice_.document.date));
         end();
         end();
     }
@@ -305,7 +305,7 @@ private:
         }
         start(QStringLiteral("SpecifiedTradePaymentTerms"));
         text(QStringLiteral("Description"), messages::paymentTerms.arg(legal_.paymentDays));
-        if (const std::optional<QDate> due = readDateText(invoice_.invoiceLegal.terms.dueDate))
+        if (const std::optional<QDate> due = dateOf(invoice_.invoiceLegal.terms.dueDate))
             date(QStringLiteral("DueDateDateTime"), *due);
         end();
         start(QStringLiteral("SpecifiedTradeSettlementHeaderMonetarySummation"));
