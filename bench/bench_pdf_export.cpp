@@ -58,7 +58,12 @@ void makeCompanyFile(db::Connection& dqd) {
         "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
         "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf "
         "TEXT,Tvaintra TEXT);"
-        "CREATE TABLE Footer25 (Include_footer_check TEXT,Footer_text TEXT);"));
+        "CREATE TABLE Footer25 (Include_footer_check TEXT,Footer_text TEXT);"
+        // The printed legal blocks look the buyer up in the catalogue.
+        "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,"
+        "Email TEXT,Notes TEXT);"
+        "INSERT INTO Customers15 VALUES ('CL001','Société Dupont-Aignan SARL',"
+        "'27, avenue Général-Leclerc'||char(13,10)||'75014 Paris','','','','');"));
     dqd.exec(QStringLiteral("INSERT INTO Settings15 VALUES (") +
              QStringList{quoted("Menuiserie Lefèvre & Fils"),
                          quoted("12, rue des Ébénistes\r\nZone artisanale du Bois-Joli\r\n69400 "
