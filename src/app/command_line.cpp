@@ -7,6 +7,7 @@ namespace vantrel::app {
 namespace {
 
 const QString exportOption = QStringLiteral("--export-pdf");
+const QString xmlOption = QStringLiteral("--facturx-xml");
 const QString quoteOption = QStringLiteral("--devis");
 const QString helpOption = QStringLiteral("--help");
 const QString shortHelpOption = QStringLiteral("-h");
@@ -22,12 +23,15 @@ CommandLine refused(const QString& reason) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     bool exportPdf = false;
+    bool exportXml = false;
     bool quote = false;
     bool help = false;
     QStringList values;
     for (const QString& argument : arguments) {
         if (argument == exportOption) {
             exportPdf = true;
+        } else if (argument == xmlOption) {
+            exportXml = true;
         } else if (argument == quoteOption) {
             quote = true;
         } else if (argument == helpOption || argument == shortHelpOption) {
@@ -44,22 +48,27 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         command.mode = CommandLine::Mode::Help;
         return command;
     }
+    if (exportPdf && exportXml)
+        return refused(messages::twoExports);
     if (!exportPdf) {
         if (quote)
             return refused(messages::quoteWithoutExport);
-        return command;
+        if (!exportXml)
+            return command;
     }
     if (values.size() < 3)
-        return refused(messages::missingArguments.arg(
-            QStringList{messages::databaseArgument, messages::numberArgument, messages::pdfArgument}
-                .mid(values.size())
-                .join(QStringLiteral(", "))));
+        return refused(
+            (exportXml ? messages::missingXmlArguments : messages::missingArguments)
+                .arg(QStringList{messages::databaseArgument, messages::numberArgument,
+                                 exportXml ? messages::xmlArgument : messages::pdfArgument}
+                         .mid(values.size())
+                         .join(QStringLiteral(", "))));
     if (values.size() > 3)
         return refused(messages::extraArgument.arg(values[3]));
     for (const QString& value : values)
         if (value.trimmed().isEmpty())
-            return refused(messages::emptyArgument);
-    command.mode = CommandLine::Mode::ExportPdf;
+            return refused(exportXml ? messages::emptyXmlArgument : messages::emptyArgument);
+    command.mode = exportXml ? CommandLine::Mode::FacturxXml : CommandLine::Mode::ExportPdf;
     command.kind = quote ? output::DocumentKind::Quote : output::DocumentKind::Invoice;
     command.database = values[0];
     command.number = values[1];

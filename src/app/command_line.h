@@ -10,16 +10,17 @@ namespace vantrel::app {
 // What the program was asked to do on its command line.
 struct CommandLine {
     enum class Mode {
-        Window,    // the usual desktop program
-        Help,      // the list of options, on standard output
-        ExportPdf, // one document written as a PDF file, without any window
-        Refused    // arguments that make no sense: `error` says why
+        Window,     // the usual desktop program
+        Help,       // the list of options, on standard output
+        ExportPdf,  // one document written as a PDF file, without any window
+        FacturxXml, // one invoice written as a structured invoice (XML), without any window
+        Refused     // arguments that make no sense: `error` says why
     };
     Mode mode = Mode::Window;
     output::DocumentKind kind = output::DocumentKind::Invoice;
     QString database;
     QString number;
-    QString pdf;
+    QString pdf; // the file to write: the PDF, or the XML
     QString error;
 };
 

@@ -11,26 +11,33 @@ inline const QString statusPrefix = QStringLiteral("Chemin de base de données :
 inline const QString demoDatabaseName = QStringLiteral("Base de données d'exemple.vtdb");
 inline const QString reportTemplateName = QStringLiteral("facture.rav");
 
-inline const QString noDatabase =
-    QStringLiteral("Pas de base de données ouverte. Cliquez dans le menu \"Fichier/Base de données/Ouvrir\" "
-                   "pour rouvrir votre base de données.");
+inline const QString noDatabase = QStringLiteral(
+    "Pas de base de données ouverte. Cliquez dans le menu \"Fichier/Base de données/Ouvrir\" "
+    "pour rouvrir votre base de données.");
 
 inline const QString decimalSeparator = QStringLiteral(
-    "Un problème s'est produit à cause du paramètre de séparateur décimal dans le panneau de configuration "
+    "Un problème s'est produit à cause du paramètre de séparateur décimal dans le panneau de "
+    "configuration "
     "Windows.\r"
-    "Sur votre Windows vous avez le séparateur décimal qui n'est pas bien configuré pour le format français "
-    "(point au lieu de décimale). La solution est simple, il suffit de modifier votre séparateur décimal ou "
-    "bien en mieux si ça vous convient de réinitialiser les paramètres de nombres pour utiliser ceux par "
+    "Sur votre Windows vous avez le séparateur décimal qui n'est pas bien configuré pour le format "
+    "français "
+    "(point au lieu de décimale). La solution est simple, il suffit de modifier votre séparateur "
+    "décimal ou "
+    "bien en mieux si ça vous convient de réinitialiser les paramètres de nombres pour utiliser "
+    "ceux par "
     "défaut.\r"
     "\r"
     "Pour Windows 10 par exemple :\r"
     "- Ouvrir le panneau de configuration Windows en utilisant le menu démarrer (écrire panneau de "
     "configuration).\r"
-    "- Cliquer sur \"horloge, langue et région\" puis sur \"modifier les formats de date, d'heure ou de "
+    "- Cliquer sur \"horloge, langue et région\" puis sur \"modifier les formats de date, d'heure "
+    "ou de "
     "nombre\".\r"
     "- S'assurer que le format sélectionné dans la zone format est français.\r"
-    "- Cliquer sur le bouton \"paramètre supplémentaires\" et là soit corriger le symbole décimal en virgule "
-    "ou bien cliquer sur le bouton \"Réinitialiser\" pour réinitialiser les paramètres. Valider ensuite par "
+    "- Cliquer sur le bouton \"paramètre supplémentaires\" et là soit corriger le symbole décimal "
+    "en virgule "
+    "ou bien cliquer sur le bouton \"Réinitialiser\" pour réinitialiser les paramètres. Valider "
+    "ensuite par "
     "OK.\r"
     "Veuillez ensuite relancer Vantrel, tout devra fonctionner bien.\r"
     "\r"
@@ -39,7 +46,8 @@ inline const QString decimalSeparator = QStringLiteral(
 inline const QString firstUseTitle = QStringLiteral("Information importante");
 inline const QString firstUseText = QStringLiteral(
     "Avec le logiciel Vantrel, vos données sont stockées sur votre ordinateur. \r\n"
-    "Puisque c'est votre première utilisation, le logiciel va ouvrir une base de données de démonstration.\r\n"
+    "Puisque c'est votre première utilisation, le logiciel va ouvrir une base de données de "
+    "démonstration.\r\n"
     "C'est un simple exemple servant à illustrer les fonctionnalités du logiciel.\r\n"
     "\r\n"
     "Vous pourrez à n''importe quel moment créer votre base de données à l'aide du menu \r\n"
@@ -50,18 +58,21 @@ inline const QString firstUseRefusal =
 
 inline const QString databaseGone = QStringLiteral("Le fichier de base de données n'existe plus.");
 inline const QString openFailed = QStringLiteral("Erreur lors de l'ouverture.");
-inline const QString alreadyOpen = QStringLiteral("Le fichier est déjà ouvert, c'est la base de données en cours.");
-inline const QString laterVersion = QStringLiteral(
-    "Cette base de données a été créée avec une version ultérieure.\r\r"
-    "Veuillez utiliser une version plus récente pour l'ouvrir.");
-inline const QString createdAndOpened = QStringLiteral(
-    "La base de données a été créée et ouverte.\r\r"
-    "Note: veuillez garder précieusement le fichier de la base de données sur laquelle vous travaillez car il "
-    "contient toutes vos données. Veuillez aussi vous souvenir de son chemin.");
-inline const QString opened = QStringLiteral("La base de données que vous avez sélectionnée a été ouverte.");
+inline const QString alreadyOpen =
+    QStringLiteral("Le fichier est déjà ouvert, c'est la base de données en cours.");
+inline const QString laterVersion =
+    QStringLiteral("Cette base de données a été créée avec une version ultérieure.\r\r"
+                   "Veuillez utiliser une version plus récente pour l'ouvrir.");
+inline const QString createdAndOpened =
+    QStringLiteral("La base de données a été créée et ouverte.\r\r"
+                   "Note: veuillez garder précieusement le fichier de la base de données sur "
+                   "laquelle vous travaillez car il "
+                   "contient toutes vos données. Veuillez aussi vous souvenir de son chemin.");
+inline const QString opened =
+    QStringLiteral("La base de données que vous avez sélectionnée a été ouverte.");
 inline const QString fileExists = QStringLiteral("Le fichier existe dèja.");
-inline const QString fillInSettings =
-    QStringLiteral("Veuillez remplir les champs avec vos informations dans la boîte qui va s'afficher.");
+inline const QString fillInSettings = QStringLiteral(
+    "Veuillez remplir les champs avec vos informations dans la boîte qui va s'afficher.");
 
 // A company file that can only be read: it cannot be written, or another program holds it.
 inline const QString readOnlyTitleSuffix = QStringLiteral(" (lecture seule)");
@@ -111,13 +122,17 @@ inline const QString usage = QStringLiteral(
     "      écrit la facture (le devis avec --devis) de numéro NUMÉRO de la base de données\n"
     "      BASE.vtdb dans le fichier PDF SORTIE.pdf, tel que la commande « Exporter » le fait,\n"
     "      sans ouvrir de fenêtre.\n"
+    "  vantrel --facturx-xml BASE.vtdb NUMÉRO SORTIE.xml\n"
+    "      écrit les données de la facture de numéro NUMÉRO en facture électronique (XML du\n"
+    "      Factur-X, profil EN 16931) dans le fichier SORTIE.xml, sans ouvrir de fenêtre.\n"
     "\n"
     "Options :\n"
     "  --export-pdf   exporte un document en PDF sans ouvrir de fenêtre\n"
     "  --devis        le document à exporter est un devis (une facture sinon)\n"
+    "  --facturx-xml  écrit le XML de facture électronique d'une facture\n"
     "  -h, --help     affiche cette aide\n"
     "\n"
-    "Code de sortie : 0 si le fichier PDF a été écrit, 1 si l'exportation a échoué (le fichier\n"
+    "Code de sortie : 0 si le fichier a été écrit, 1 si l'exportation a échoué (le fichier\n"
     "existant reste alors tel quel), 2 si les arguments sont incorrects.\n");
 inline const QString seeHelp =
     QStringLiteral("Tapez « vantrel --help » pour la liste des options.");
@@ -126,6 +141,14 @@ inline const QString quoteWithoutExport =
     QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
 inline const QString missingArguments =
     QStringLiteral("Il manque des arguments à « --export-pdf » : %1.");
+inline const QString missingXmlArguments =
+    QStringLiteral("Il manque des arguments à « --facturx-xml » : %1.");
+inline const QString emptyXmlArgument =
+    QStringLiteral("Un argument de « --facturx-xml » est vide.");
+inline const QString xmlArgument = QStringLiteral("le fichier XML à écrire");
+inline const QString twoExports =
+    QStringLiteral("Les options « --export-pdf » et « --facturx-xml » ne s'emploient pas "
+                   "ensemble.");
 inline const QString extraArgument = QStringLiteral("Argument en trop : « %1 ».");
 inline const QString emptyArgument = QStringLiteral("Un argument de « --export-pdf » est vide.");
 inline const QString databaseArgument = QStringLiteral("la base de données");
@@ -144,6 +167,10 @@ inline const QString laterFormat =
     QStringLiteral("La base de données « %1 » a été créée avec une version ultérieure de Vantrel.");
 inline const QString invoiceMissing = QStringLiteral("La facture n° %1 n'existe pas dans « %2 ».");
 inline const QString quoteMissing = QStringLiteral("Le devis n° %1 n'existe pas dans « %2 ».");
+inline const QString xmlExportFailed =
+    QStringLiteral("L'exportation en facture électronique a échoué : %1");
+inline const QString xmlNotWritten =
+    QStringLiteral("Le fichier XML « %1 » ne peut pas être écrit : %2");
 inline const QString exportFailed = QStringLiteral("L'exportation en PDF a échoué : %1");
 
 } // namespace vantrel::app::messages

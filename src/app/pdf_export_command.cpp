@@ -6,6 +6,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "einvoicing/facturx_xml.h"
 #include "output/document_output.h"
 #include "output/messages.h"
 #include "platform/prompts.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -85,10 +87,10 @@ std::optional<QString> storedNumber(db::Connection& dqd, output::DocumentKind ki
     return std::nullopt;
 }
 
-void writePdf(const CommandLine& command, const QString& programDir) {
+// Opens the company file the command names and finds the document: the stored number.
+QString openDocument(const CommandLine& command, db::Connection& dqd) {
     if (!QFileInfo(command.database).isFile())
         throw Refusal{messages::databaseMissing.arg(shown(command.database))};
-    db::Connection dqd;
     try {
         dqd.open(command.database);
     } catch (const Error&) {
@@ -101,11 +103,38 @@ void writePdf(const CommandLine& command, const QString& programDir) {
         throw Refusal{(command.kind == output::DocumentKind::Quote ? messages::quoteMissing
                                                                    : messages::invoiceMissing)
                           .arg(command.number, shown(command.database))};
+    return *number;
+}
+
+// The structured invoice alone; the file appears whole or not at all, so that a failed
+// export leaves whatever file was at the destination.
+void writeXml(const CommandLine& command) {
+    db::Connection dqd;
+    const QString number = openDocument(command, dqd);
+    const std::optional<einvoicing::FacturxInvoice> invoice =
+        einvoicing::readFacturxInvoice(dqd, number);
+    if (!invoice)
+        throw Refusal{messages::invoiceMissing.arg(command.number, shown(command.database))};
+    QByteArray xml;
+    try {
+        xml = einvoicing::facturxXml(*invoice);
+    } catch (const einvoicing::FacturxRefusal& refusal) {
+        throw Refusal{refusal.message};
+    }
+    QSaveFile file(command.pdf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())
+        throw Refusal{messages::xmlExportFailed.arg(
+            messages::xmlNotWritten.arg(shown(command.pdf), file.errorString()))};
+}
+
+void writePdf(const CommandLine& command, const QString& programDir) {
+    db::Connection dqd;
+    const QString number = openDocument(command, dqd);
 
     const settings::CompanySettings company = settings::loadsettings(dqd);
     output::ReportRequest request;
     request.kind = command.kind;
-    request.number = *number;
+    request.number = number;
     request.templatePath = QDir(programDir).filePath(messages::reportTemplateName);
     request.logo = company.logo;
     request.money = company.moneyFormat();
@@ -131,18 +160,24 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 } // namespace
 
 int exportPdf(const CommandLine& command, const QString& programDir, QTextStream& errors) {
+    const QString& failed = command.mode == CommandLine::Mode::FacturxXml
+                                ? messages::xmlExportFailed
+                                : messages::exportFailed;
     try {
-        writePdf(command, programDir);
+        if (command.mode == CommandLine::Mode::FacturxXml)
+            writeXml(command);
+        else
+            writePdf(command, programDir);
         return 0;
     } catch (const Refusal& refusal) {
         errors << refusal.message << '\n';
     } catch (const Error& error) {
         // An engine's error reads as in the error box: its French sentence, then its text.
-        errors << messages::exportFailed.arg(platform::screenLines(shownText(error))) << '\n';
+        errors << failed.arg(platform::screenLines(shownText(error))) << '\n';
     } catch (const report::ReportError& error) {
-        errors << messages::exportFailed.arg(error.message()) << '\n';
+        errors << failed.arg(error.message()) << '\n';
     } catch (const std::exception& error) {
-        errors << messages::exportFailed.arg(QString::fromUtf8(error.what())) << '\n';
+        errors << failed.arg(QString::fromUtf8(error.what())) << '\n';
     }
     errors.flush();
     return 1;

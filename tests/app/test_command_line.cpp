@@ -1,6 +1,9 @@
 // "vantrel --export-pdf" run as a script would run it: the real program in a process of
 // its own, under the C locale and without any display, its PDF read back by pdftotext.
+#include "catalogue/customer_identity.h"
+#include "catalogue/customers.h"
 #include "core/line_items.h"
+#include "einvoicing/facturx_xml.h"
 #include "output/document_file.h"
 #include "output/document_output.h"
 #include "platform/single_instance.h"
@@ -236,6 +239,25 @@ private Q_SLOTS:
         QTest::newRow("one argument too many")
             << QStringList{"--export-pdf", "{db}", "7", pdf, "8"} << pdf << 2
             << QStringLiteral("Argument en trop : « 8 ».");
+        const QString xml = QStringLiteral("{dir}/f.xml");
+        QTest::newRow("structured invoice lacking the customer's identifiers")
+            << QStringList{"--facturx-xml", "{db}", "7", xml} << xml << 1
+            << QStringLiteral(
+                   "La facture n° 7 ne peut pas être exportée en facture électronique : "
+                   "il manque\n- SIREN du client (fiche du client, cadre Identification)\n"
+                   "- Adresse électronique du client (fiche du client, cadre "
+                   "Identification)\n");
+        QTest::newRow("structured invoice of a quote's number")
+            << QStringList{"--facturx-xml", "{db}", "3", xml} << xml << 1
+            << QStringLiteral("La facture n° 3 n'existe pas dans « {db} ».");
+        QTest::newRow("structured invoice without its file")
+            << QStringList{"--facturx-xml", "{db}", "7"} << xml << 2
+            << QStringLiteral(
+                   "Il manque des arguments à « --facturx-xml » : le fichier XML à écrire.");
+        QTest::newRow("both exports at once")
+            << QStringList{"--facturx-xml", "--export-pdf", "{db}", "7", xml} << xml << 2
+            << QStringLiteral("Les options « --export-pdf » et « --facturx-xml » ne s'emploient "
+                              "pas ensemble.");
         QTest::newRow("--devis alone")
             << QStringList{"--devis"} << pdf << 2
             << QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
@@ -309,6 +331,34 @@ private Q_SLOTS:
         QCOMPARE(run.err, message.arg(path) + QLatin1Char('\n'));
         QCOMPARE(testing::fileBytes(path), bytes);
         QVERIFY(!QFileInfo::exists(inFolder(QStringLiteral("f.pdf"))));
+    }
+
+    // The structured invoice alone: the same bytes as the domain writes for the stored
+    // invoice, and a destination that cannot be written keeps what was there.
+    void facturxXml() {
+        catalogue::insertCustomer(file->dqd,
+                                  {"CL001", "Société Hôtelière du Lac",
+                                   "4, quai des Brotteaux\r\n69006 Lyon", "", "", "", ""});
+        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, "CL001");
+        buyer.siren = "404483030";
+        buyer.electronicAddress = buyer.siren;
+        catalogue::writeCustomerIdentity(file->dqd, "CL001", buyer);
+        const QByteArray expected =
+            einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
+
+        const QString target = inFolder("sortie.xml");
+        Run run = vantrel({"--facturx-xml", file->path, "007", target});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(testing::fileBytes(target), expected);
+
+        run = vantrel({"--facturx-xml", file->path, "7", inFolder("rendu")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(
+                     "L'exportation en facture électronique a échoué : Le fichier XML « " +
+                     inFolder("rendu") + " » ne peut pas être écrit"),
+                 qPrintable(run.err));
+        QVERIFY(QFileInfo(inFolder("rendu")).isDir());
     }
 
     void help() {
