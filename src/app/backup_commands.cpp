@@ -38,10 +38,11 @@ void installBackupCommands(TMainForm& window) {
         if (window.hasDatabase())
             runBackup(window, *backupForm);
     });
-    QObject::connect(window.mnextractbackup(), &QAction::triggered, &window, [&window, extractForm] {
-        extractForm->mnextractbackupClick();
-        focusList(window);
-    });
+    QObject::connect(window.mnextractbackup(), &QAction::triggered, &window,
+                     [&window, extractForm] {
+                         extractForm->mnextractbackupClick();
+                         focusList(window);
+                     });
     // The reminder: the program ends afterwards whatever the user did in the dialog.
     window.beforeClosingDatabase = [&window, backupForm] {
         if (backupForm->showAtExit() && window.hasDatabase())

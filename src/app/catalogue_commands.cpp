@@ -49,7 +49,8 @@ void modifycustomer(TMainForm& window, catalogue::Tcustform& form) {
     const QString oldAccount = window.listModel().key(row);
     const platform::Platform& p = window.platform();
     platform::guardCommand(p.prompts, [&] {
-        const std::optional<catalogue::Customer> stored = catalogue::readCustomer(window.dqd, oldAccount);
+        const std::optional<catalogue::Customer> stored =
+            catalogue::readCustomer(window.dqd, oldAccount);
         if (!stored)
             return;
         form.prepareModify(*stored);
@@ -88,7 +89,8 @@ void modifyarticle(TMainForm& window, catalogue::TArtForm& form) {
     const QString oldCode = window.listModel().key(row);
     const platform::Platform& p = window.platform();
     platform::guardCommand(p.prompts, [&] {
-        const std::optional<catalogue::Article> stored = catalogue::readArticle(window.dqd, oldCode);
+        const std::optional<catalogue::Article> stored =
+            catalogue::readArticle(window.dqd, oldCode);
         if (!stored)
             return;
         form.setMoneyFormat(window.money);
@@ -120,8 +122,8 @@ void DelFactClick(TMainForm& window, lists::Folder folder) {
 
 } // namespace
 
-std::optional<QString> pickVatRate(TMainForm& window, catalogue::TVatHintForm& pick, QWidget* anchor,
-                                   const QColor& tint) {
+std::optional<QString> pickVatRate(TMainForm& window, catalogue::TVatHintForm& pick,
+                                   QWidget* anchor, const QColor& tint) {
     pick.fill(window.currentSettings.rate1, window.currentSettings.rate2);
     pick.setListColour(tint);
     pick.placeBelow(anchor);
@@ -135,17 +137,21 @@ CatalogueWindows installCatalogueCommands(TMainForm& window) {
     const platform::Platform& p = window.platform();
     CatalogueWindows windows{new catalogue::Tcustform(window.dqd, p.prompts, &window),
                              new catalogue::TArtForm(window.dqd, p.prompts, &window),
-                             new catalogue::TVatHintForm(&window), new catalogue::Tcusthintform(window.dqd, &window)};
+                             new catalogue::TVatHintForm(&window),
+                             new catalogue::Tcusthintform(window.dqd, &window)};
 
     using lists::Folder;
-    window.routes.plug(Folder::Customers, Command::New, [&window, windows] { newcust(window, *windows.customer); });
+    window.routes.plug(Folder::Customers, Command::New,
+                       [&window, windows] { newcust(window, *windows.customer); });
     window.routes.plug(Folder::Customers, Command::Modify,
                        [&window, windows] { modifycustomer(window, *windows.customer); });
-    window.routes.plug(Folder::Articles, Command::New, [&window, windows] { newarticle(window, *windows.article); });
+    window.routes.plug(Folder::Articles, Command::New,
+                       [&window, windows] { newarticle(window, *windows.article); });
     window.routes.plug(Folder::Articles, Command::Modify,
                        [&window, windows] { modifyarticle(window, *windows.article); });
     for (Folder folder : {Folder::Quotes, Folder::Invoices, Folder::Customers, Folder::Articles})
-        window.routes.plug(folder, Command::Delete, [&window, folder] { DelFactClick(window, folder); });
+        window.routes.plug(folder, Command::Delete,
+                           [&window, folder] { DelFactClick(window, folder); });
 
     windows.article->pickVat = [&window, windows](QWidget* anchor, const QColor& tint) {
         return pickVatRate(window, *windows.vatPick, anchor, tint);

@@ -30,7 +30,7 @@ CatalogueWindows installCatalogueCommands(TMainForm& window);
 
 // The VAT pick list under `anchor`, its list in the caller's tint, offering the rates
 // last loaded with the settings; the chosen rate, if any.
-std::optional<QString> pickVatRate(TMainForm& window, catalogue::TVatHintForm& pick, QWidget* anchor,
-                                   const QColor& tint);
+std::optional<QString> pickVatRate(TMainForm& window, catalogue::TVatHintForm& pick,
+                                   QWidget* anchor, const QColor& tint);
 
 } // namespace vantrel::app

@@ -2,12 +2,15 @@
 
 #include "app/messages.h"
 
+#include <algorithm>
+
 namespace vantrel::app {
 
 namespace {
 
 const QString exportOption = QStringLiteral("--export-pdf");
 const QString xmlOption = QStringLiteral("--facturx-xml");
+const QString facturxOption = QStringLiteral("--export-facturx");
 const QString quoteOption = QStringLiteral("--devis");
 const QString helpOption = QStringLiteral("--help");
 const QString shortHelpOption = QStringLiteral("-h");
@@ -22,16 +25,26 @@ CommandLine refused(const QString& reason) {
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
-    bool exportPdf = false;
-    bool exportXml = false;
+    struct Export {
+        QString option;
+        CommandLine::Mode mode;
+        QString fileArgument;
+    };
+    const QList<Export> exports{
+        {exportOption, CommandLine::Mode::ExportPdf, messages::pdfArgument},
+        {xmlOption, CommandLine::Mode::FacturxXml, messages::xmlArgument},
+        {facturxOption, CommandLine::Mode::ExportFacturx, messages::pdfArgument}};
+
+    QStringList asked;
     bool quote = false;
     bool help = false;
     QStringList values;
     for (const QString& argument : arguments) {
-        if (argument == exportOption) {
-            exportPdf = true;
-        } else if (argument == xmlOption) {
-            exportXml = true;
+        const auto known = std::find_if(exports.begin(), exports.end(),
+                                        [&](const Export& e) { return e.option == argument; });
+        if (known != exports.end()) {
+            if (!asked.contains(known->option))
+                asked << known->option;
         } else if (argument == quoteOption) {
             quote = true;
         } else if (argument == helpOption || argument == shortHelpOption) {
@@ -48,27 +61,30 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         command.mode = CommandLine::Mode::Help;
         return command;
     }
-    if (exportPdf && exportXml)
-        return refused(messages::twoExports);
-    if (!exportPdf) {
-        if (quote)
-            return refused(messages::quoteWithoutExport);
-        if (!exportXml)
-            return command;
-    }
+    // Named in the order of the help, whatever the order they were typed in.
+    QList<Export> chosen;
+    for (const Export& e : exports)
+        if (asked.contains(e.option))
+            chosen << e;
+    if (chosen.size() > 1)
+        return refused(messages::twoExports.arg(chosen[0].option, chosen[1].option));
+    if (quote && (chosen.isEmpty() || chosen[0].mode != CommandLine::Mode::ExportPdf))
+        return refused(messages::quoteWithoutExport);
+    if (chosen.isEmpty())
+        return command;
+    const Export& one = chosen[0];
     if (values.size() < 3)
-        return refused(
-            (exportXml ? messages::missingXmlArguments : messages::missingArguments)
-                .arg(QStringList{messages::databaseArgument, messages::numberArgument,
-                                 exportXml ? messages::xmlArgument : messages::pdfArgument}
-                         .mid(values.size())
-                         .join(QStringLiteral(", "))));
+        return refused(messages::missingArguments.arg(
+            one.option,
+            QStringList{messages::databaseArgument, messages::numberArgument, one.fileArgument}
+                .mid(values.size())
+                .join(QStringLiteral(", "))));
     if (values.size() > 3)
         return refused(messages::extraArgument.arg(values[3]));
     for (const QString& value : values)
         if (value.trimmed().isEmpty())
-            return refused(exportXml ? messages::emptyXmlArgument : messages::emptyArgument);
-    command.mode = exportXml ? CommandLine::Mode::FacturxXml : CommandLine::Mode::ExportPdf;
+            return refused(messages::emptyArgument.arg(one.option));
+    command.mode = one.mode;
     command.kind = quote ? output::DocumentKind::Quote : output::DocumentKind::Invoice;
     command.database = values[0];
     command.number = values[1];

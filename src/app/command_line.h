@@ -10,11 +10,12 @@ namespace vantrel::app {
 // What the program was asked to do on its command line.
 struct CommandLine {
     enum class Mode {
-        Window,     // the usual desktop program
-        Help,       // the list of options, on standard output
-        ExportPdf,  // one document written as a PDF file, without any window
-        FacturxXml, // one invoice written as a structured invoice (XML), without any window
-        Refused     // arguments that make no sense: `error` says why
+        Window,        // the usual desktop program
+        Help,          // the list of options, on standard output
+        ExportPdf,     // one document written as a PDF file, without any window
+        FacturxXml,    // one invoice written as a structured invoice (XML), without any window
+        ExportFacturx, // one invoice written as a hybrid PDF (pages and XML), without any window
+        Refused        // arguments that make no sense: `error` says why
     };
     Mode mode = Mode::Window;
     output::DocumentKind kind = output::DocumentKind::Invoice;

@@ -1,8 +1,8 @@
 #include "app/commands.h"
 
+#include "app/backup_commands.h"
 #include "app/catalogue_commands.h"
 #include "app/document_commands.h"
-#include "app/backup_commands.h"
 #include "app/main_form.h"
 #include "app/output_commands.h"
 #include "app/settings_commands.h"

@@ -33,7 +33,8 @@ void offerCustomer(TMainForm& window, const Document& document) {
     const QString name = document.customer.trimmed();
     if (name.isEmpty() || documents::custexists_in_base(window.dqd, name))
         return;
-    if (window.platform().prompts.question(documents::messages::addCustomer) != platform::Answer::Yes)
+    if (window.platform().prompts.question(documents::messages::addCustomer) !=
+        platform::Answer::Yes)
         return;
     documents::addCustomerFromDocument(window.dqd, document);
 }
@@ -43,8 +44,8 @@ void offerCustomer(TMainForm& window, const Document& document) {
 // statement found the row.
 bool refreshList(TMainForm& window, DocumentKind kind, const QString& num, int editedRow) {
     bool found = false;
-    const std::optional<lists::ListRow> row =
-        documents::refreshedListRow(window.dqd, kind, num, window.documentChoices(), window.money, &found);
+    const std::optional<lists::ListRow> row = documents::refreshedListRow(
+        window.dqd, kind, num, window.documentChoices(), window.money, &found);
     if (editedRow >= 0) {
         if (row)
             window.listModel().updateRow(editedRow, *row);
@@ -59,17 +60,24 @@ bool refreshList(TMainForm& window, DocumentKind kind, const QString& num, int e
 
 class DocumentCommands {
 public:
-    DocumentCommands(TMainForm& window, const CatalogueWindows& catalogue, const DocumentWindows& windows)
+    DocumentCommands(TMainForm& window, const CatalogueWindows& catalogue,
+                     const DocumentWindows& windows)
         : window_(window), catalogue_(catalogue), windows_(windows) {}
 
     void connectForms() {
         for (documents::TDocumentForm* form :
              {static_cast<documents::TDocumentForm*>(windows_.invoice),
               static_cast<documents::TDocumentForm*>(windows_.quote)}) {
-            form->editItem = [this, form](const std::optional<LineItem>& existing) { return editItem(*form, existing); };
-            form->pickCustomer = [this](QWidget* anchor, const QColor& tint) { return pickCustomer(anchor, tint); };
+            form->editItem = [this, form](const std::optional<LineItem>& existing) {
+                return editItem(*form, existing);
+            };
+            form->pickCustomer = [this](QWidget* anchor, const QColor& tint) {
+                return pickCustomer(anchor, tint);
+            };
         }
-        windows_.lineItem->pickArticle = [this](QWidget* anchor, const QColor& tint) { return pickArticle(anchor, tint); };
+        windows_.lineItem->pickArticle = [this](QWidget* anchor, const QColor& tint) {
+            return pickArticle(anchor, tint);
+        };
         windows_.lineItem->pickVat = [this](QWidget* anchor, const QColor& tint) {
             return pickVatRate(window_, *catalogue_.vatPick, anchor, tint);
         };
@@ -78,7 +86,8 @@ public:
     void pmnewinvClick() {
         guard([&] {
             windows_.invoice->modifying = false;
-            windows_.invoice->prepareNew(documents::getnewnum(window_.dqd), window_.platform().clock.today());
+            windows_.invoice->prepareNew(documents::getnewnum(window_.dqd),
+                                         window_.platform().clock.today());
             runInvoice(SaveMode::New, -1, QString(), QString());
         });
     }
@@ -92,7 +101,8 @@ public:
             documents::TInvForm& form = *windows_.invoice;
             form.modifying = true;
             form.rowtomodify = toInteger(num);
-            const std::optional<Document> stored = documents::readDocument(window_.dqd, DocumentKind::Invoice, num);
+            const std::optional<Document> stored =
+                documents::readDocument(window_.dqd, DocumentKind::Invoice, num);
             if (!stored)
                 return;
             form.fill(*stored);
@@ -104,7 +114,8 @@ public:
         guard([&] {
             documents::Tquoteform& form = *windows_.quote;
             form.quote_modifying = false;
-            form.prepareNew(documents::getnewnum_quotes(window_.dqd), window_.platform().clock.today());
+            form.prepareNew(documents::getnewnum_quotes(window_.dqd),
+                            window_.platform().clock.today());
             Document document;
             if (platform::runSaving(window_.platform().modal, form, [&] {
                     document = form.document();
@@ -126,7 +137,8 @@ public:
             documents::Tquoteform& form = *windows_.quote;
             form.selectedQuoteNumber = toInteger(num);
             form.quote_modifying = true;
-            const std::optional<Document> stored = documents::readDocument(window_.dqd, DocumentKind::Quote, num);
+            const std::optional<Document> stored =
+                documents::readDocument(window_.dqd, DocumentKind::Quote, num);
             if (!stored)
                 return;
             form.fill(*stored);
@@ -152,7 +164,8 @@ public:
                 window_.platform().prompts.warning(documents::messages::quoteAlreadyInvoiced);
                 return;
             }
-            const std::optional<Document> quote = documents::readDocument(window_.dqd, DocumentKind::Quote, quoteNum);
+            const std::optional<Document> quote =
+                documents::readDocument(window_.dqd, DocumentKind::Quote, quoteNum);
             if (!quote)
                 return;
             Document invoice;
@@ -206,8 +219,7 @@ public:
     }
 
 private:
-    template <typename Command>
-    void guard(Command&& command) {
+    template <typename Command> void guard(Command&& command) {
         platform::guardCommand(window_.platform().prompts, std::forward<Command>(command));
     }
 
@@ -236,7 +248,8 @@ private:
         return true;
     }
 
-    std::optional<LineItem> editItem(documents::TDocumentForm& form, const std::optional<LineItem>& existing) {
+    std::optional<LineItem> editItem(documents::TDocumentForm& form,
+                                     const std::optional<LineItem>& existing) {
         documents::TAddArticleform& dialog = *windows_.lineItem;
         std::optional<LineItem> line;
         guard([&] {
@@ -300,11 +313,14 @@ DocumentWindows installDocumentCommands(TMainForm& window, const CatalogueWindow
     commands->connectForms();
 
     window.routes.plug(Folder::Invoices, Command::New, [commands] { commands->pmnewinvClick(); });
-    window.routes.plug(Folder::Invoices, Command::Modify, [commands] { commands->tbmodifyClick(); });
+    window.routes.plug(Folder::Invoices, Command::Modify,
+                       [commands] { commands->tbmodifyClick(); });
     window.routes.plug(Folder::Quotes, Command::New, [commands] { commands->newquote(); });
     window.routes.plug(Folder::Quotes, Command::Modify, [commands] { commands->modifyquote(); });
-    window.routes.plug(Folder::Quotes, Command::Transfer, [commands] { commands->BUCONVERTClick(); });
-    window.routes.plug(Folder::Invoices, Command::MarkPaid, [commands] { commands->markaspaidClick(); });
+    window.routes.plug(Folder::Quotes, Command::Transfer,
+                       [commands] { commands->BUCONVERTClick(); });
+    window.routes.plug(Folder::Invoices, Command::MarkPaid,
+                       [commands] { commands->markaspaidClick(); });
     return windows;
 }
 

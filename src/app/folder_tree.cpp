@@ -30,7 +30,8 @@ public:
         }
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(QColor(224, 224, 224));
@@ -40,8 +41,8 @@ public:
 };
 
 QIcon folderIcon(int index) {
-    static const QColor colours[] = {QColor(70, 140, 200), QColor(230, 170, 40), QColor(90, 170, 90),
-                                     QColor(170, 90, 160)};
+    static const QColor colours[] = {QColor(70, 140, 200), QColor(230, 170, 40),
+                                     QColor(90, 170, 90), QColor(170, 90, 160)};
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -82,10 +83,11 @@ FolderTree::FolderTree(QWidget* parent) : QTreeWidget(parent) {
     }
     setFixedHeight(rowHeight * lists::folderCount + 2);
     connect(this, &QTreeWidget::itemClicked, this, [this] { Q_EMIT folderClicked(); });
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
-        if (now)
-            Q_EMIT folderChanged();
-    });
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
+                if (now)
+                    Q_EMIT folderChanged();
+            });
 }
 
 std::optional<lists::Folder> FolderTree::selectedFolder() const {
@@ -95,7 +97,9 @@ std::optional<lists::Folder> FolderTree::selectedFolder() const {
     return lists::Folder(index);
 }
 
-void FolderTree::selectFolder(lists::Folder folder) { setCurrentItem(topLevelItem(int(folder))); }
+void FolderTree::selectFolder(lists::Folder folder) {
+    setCurrentItem(topLevelItem(int(folder)));
+}
 
 std::optional<lists::Folder> FolderTree::folderAt(int y) {
     if (y < 0 || y >= rowHeight * lists::folderCount)

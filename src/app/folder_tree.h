@@ -23,9 +23,9 @@ public:
     static std::optional<lists::Folder> folderAt(int y);
 
 Q_SIGNALS:
-    void folderClicked();      // a click on a folder row (TreeViewClick)
-    void folderChanged();      // the selection moved to another folder (TreeViewFocusChanged)
-    void mousePressed();       // TreeViewMouseDown
+    void folderClicked(); // a click on a folder row (TreeViewClick)
+    void folderChanged(); // the selection moved to another folder (TreeViewFocusChanged)
+    void mousePressed();  // TreeViewMouseDown
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
         return 2;
     case vantrel::app::CommandLine::Mode::ExportPdf:
     case vantrel::app::CommandLine::Mode::FacturxXml:
+    case vantrel::app::CommandLine::Mode::ExportFacturx:
         return vantrel::app::runPdfExport(argc, argv, command);
     case vantrel::app::CommandLine::Mode::Window:
         break;

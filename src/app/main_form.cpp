@@ -30,11 +30,11 @@ QString windowTitleFor(const QString& path) {
 }
 
 TMainForm::TMainForm(const platform::Platform& platform, const QString& programDir)
-    : platform_(platform),
-      reportTemplate_(QDir(programDir).filePath(messages::reportTemplateName)),
+    : platform_(platform), reportTemplate_(QDir(programDir).filePath(messages::reportTemplateName)),
       openDatabaseForm_(new db::TOpendatabaseFrm(platform.prompts, this)),
       currentDbForm_(new db::Tcurrentdbfrm(this)),
-      periodForm_(new lists::TSelectPeriodForm(platform.prompts, platform.registry, platform.clock.today(), this)) {
+      periodForm_(new lists::TSelectPeriodForm(platform.prompts, platform.registry,
+                                               platform.clock.today(), this)) {
     setWindowTitle(messages::programTitle);
     buildMenus();
     buildToolbar();
@@ -90,12 +90,17 @@ void TMainForm::buildMenus() {
     quit_ = fileMenu_->addAction(QStringLiteral("Quitter"), this, &TMainForm::Quitter1Click);
 
     editionMenu_ = menuBar()->addMenu(QStringLiteral("&Edition"));
-    mnNew_ = editionMenu_->addAction(QStringLiteral("Nouveau"), this, [this] { runCommand(Command::New); });
-    mnModify_ = editionMenu_->addAction(QStringLiteral("Modifier"), this, [this] { runCommand(Command::Modify); });
-    mnDelete_ = editionMenu_->addAction(QStringLiteral("&Supprimer"), this, [this] { runCommand(Command::Delete); });
+    mnNew_ = editionMenu_->addAction(QStringLiteral("Nouveau"), this,
+                                     [this] { runCommand(Command::New); });
+    mnModify_ = editionMenu_->addAction(QStringLiteral("Modifier"), this,
+                                        [this] { runCommand(Command::Modify); });
+    mnDelete_ = editionMenu_->addAction(QStringLiteral("&Supprimer"), this,
+                                        [this] { runCommand(Command::Delete); });
     editionMenu_->addSeparator();
-    mnExport_ = editionMenu_->addAction(QStringLiteral("Exporter"), this, [this] { runCommand(Command::Export); });
-    mnPrint_ = editionMenu_->addAction(QStringLiteral("Imprimer"), this, [this] { runCommand(Command::Print); });
+    mnExport_ = editionMenu_->addAction(QStringLiteral("Exporter"), this,
+                                        [this] { runCommand(Command::Export); });
+    mnPrint_ = editionMenu_->addAction(QStringLiteral("Imprimer"), this,
+                                       [this] { runCommand(Command::Print); });
     connect(editionMenu_, &QMenu::aboutToShow, this, &TMainForm::editionClick);
 
     // The tools and help commands are wired by the parts that carry them.
@@ -121,7 +126,8 @@ void TMainForm::buildToolbar() {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
-    auto button = [this, bar](const QString& caption, QStyle::StandardPixmap icon, Command command) {
+    auto button = [this, bar](const QString& caption, QStyle::StandardPixmap icon,
+                              Command command) {
         auto* b = new QToolButton(bar);
         b->setText(caption);
         b->setIcon(style()->standardIcon(icon));
@@ -133,7 +139,8 @@ void TMainForm::buildToolbar() {
         return b;
     };
     tbNew_ = button(QStringLiteral("&Nouveau"), QStyle::SP_FileIcon, Command::New);
-    tbModify_ = button(QStringLiteral("&Modifier"), QStyle::SP_FileDialogDetailedView, Command::Modify);
+    tbModify_ =
+        button(QStringLiteral("&Modifier"), QStyle::SP_FileDialogDetailedView, Command::Modify);
     tbDelete_ = button(QStringLiteral("&Supprimer"), QStyle::SP_TrashIcon, Command::Delete);
 }
 
@@ -151,10 +158,11 @@ void TMainForm::buildContextMenu() {
     lvpop_->addSeparator();
     item(QStringLiteral("Exporter"), Command::Export);
     item(QStringLiteral("Imprimer"), Command::Print);
-    connect(workArea_->listview(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        LvpopPopup();
-        lvpop_->popup(workArea_->listview()->viewport()->mapToGlobal(at));
-    });
+    connect(workArea_->listview(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) {
+                LvpopPopup();
+                lvpop_->popup(workArea_->listview()->viewport()->mapToGlobal(at));
+            });
 }
 
 void TMainForm::runCommand(Command command) {
@@ -222,7 +230,9 @@ int TMainForm::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-QTableView* TMainForm::listview() const { return workArea_->listview(); }
+QTableView* TMainForm::listview() const {
+    return workArea_->listview();
+}
 
 void TMainForm::showNoDatabaseState() {
     body_->setCurrentWidget(noDatabaseLabel_);
@@ -244,15 +254,19 @@ QString TMainForm::noDatabaseText() const {
     return body_->currentWidget() == noDatabaseLabel_ ? noDatabaseLabel_->text() : QString();
 }
 
-bool TMainForm::workAreaShown() const { return body_->currentWidget() == workArea_; }
+bool TMainForm::workAreaShown() const {
+    return body_->currentWidget() == workArea_;
+}
 
-void TMainForm::Quitter1Click() { close(); }
+void TMainForm::Quitter1Click() {
+    close();
+}
 
 void TMainForm::FormClose() {
     const std::optional<lists::Folder> folder = selectedFolder();
     const int selectedY = hasDatabase() && folder ? int(*folder) * FolderTree::rowHeight + 1 : 0;
-    platform_.registry.writeInt(platform::Store::User, QStringLiteral("MainForm"), QStringLiteral("selected_y"),
-                                selectedY);
+    platform_.registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
+                                QStringLiteral("selected_y"), selectedY);
     if (hasDatabase() && beforeClosingDatabase)
         beforeClosingDatabase();
     saveLayout();

@@ -153,7 +153,8 @@ void TMainForm::opendbClick() {
     if (outcome == db::TOpendatabaseFrm::OpenSelected) {
         chosen = openDatabaseForm_->get_selected_db_path();
     } else if (outcome == db::TOpendatabaseFrm::OpenOther) {
-        const std::optional<QString> file = platform_.prompts.openFile(databaseDialog(messages::openDialogTitle));
+        const std::optional<QString> file =
+            platform_.prompts.openFile(databaseDialog(messages::openDialogTitle));
         if (!file)
             return;
         chosen = *file;
@@ -188,7 +189,8 @@ void TMainForm::openChosenPath(const QString& path, bool created) {
 
 void TMainForm::Crer1Click() {
     ClosedbClick();
-    const std::optional<QString> file = platform_.prompts.saveFile(databaseDialog(messages::createDialogTitle));
+    const std::optional<QString> file =
+        platform_.prompts.saveFile(databaseDialog(messages::createDialogTitle));
     if (!file)
         return;
     if (QFileInfo::exists(*file)) {

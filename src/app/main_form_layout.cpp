@@ -63,8 +63,10 @@ void TMainForm::saveLayout() {
     r.writeInt(user, mainGroup, QStringLiteral("Height"), placement.height());
     r.write(user, mainGroup, QStringLiteral("WindowState"),
             maximized ? QStringLiteral("maximized") : QStringLiteral("normal"));
-    r.writeInt(user, mainGroup, QStringLiteral("Periodbox_ItemIndex"), workArea_->Periodbox()->currentIndex());
-    r.writeInt(user, mainGroup, QStringLiteral("Filterbox_ItemIndex"), workArea_->Filterbox()->currentIndex());
+    r.writeInt(user, mainGroup, QStringLiteral("Periodbox_ItemIndex"),
+               workArea_->Periodbox()->currentIndex());
+    r.writeInt(user, mainGroup, QStringLiteral("Filterbox_ItemIndex"),
+               workArea_->Filterbox()->currentIndex());
     r.write(user, mainGroup, QStringLiteral("dqd_DatabaseName"), dqd.path());
     r.write(user, mainGroup, QStringLiteral("exd_FileName"), exdFileName);
     r.sync();

@@ -26,7 +26,8 @@ const QString mainGroup = QStringLiteral("MainForm");
 // open list keeps black entries on that tint and draws the highlighted one white on
 // dark blue, which reads well on either tint (the style's own highlight does not).
 void tintChoiceLists(WorkArea& area, lists::Folder folder) {
-    const QColor tint = folder == lists::Folder::Invoices ? QColor(255, 255, 128) : QColor(176, 224, 230);
+    const QColor tint =
+        folder == lists::Folder::Invoices ? QColor(255, 255, 128) : QColor(176, 224, 230);
     const QString sheet =
         QStringLiteral("QComboBox { background-color: %1; }"
                        "QComboBox QAbstractItemView { background-color: %1; color: black;"
@@ -49,7 +50,8 @@ void TMainForm::connectWorkArea() {
     connect(tree, &FolderTree::mousePressed, this, [this] { workArea_->listview()->setFocus(); });
 
     QTableView* list = workArea_->listview();
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::blvSelectItem);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::blvSelectItem);
     connect(list, &QTableView::activated, this, [this] { runCommand(Command::Modify); });
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMainForm::sortByHeader);
     connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
@@ -57,12 +59,14 @@ void TMainForm::connectWorkArea() {
             listviewColumnSized();
     });
 
-    const std::pair<QToolButton*, Command> documentTools[] = {{workArea_->buprint(), Command::Print},
-                                                              {workArea_->buexport(), Command::Export},
-                                                              {workArea_->BUCONVERT(), Command::Transfer},
-                                                              {workArea_->bumail(), Command::Email}};
+    const std::pair<QToolButton*, Command> documentTools[] = {
+        {workArea_->buprint(), Command::Print},
+        {workArea_->buexport(), Command::Export},
+        {workArea_->BUCONVERT(), Command::Transfer},
+        {workArea_->bumail(), Command::Email}};
     for (const auto& [button, command] : documentTools)
-        connect(button, &QToolButton::clicked, this, [this, command = command] { runCommand(command); });
+        connect(button, &QToolButton::clicked, this,
+                [this, command = command] { runCommand(command); });
 
     connect(workArea_->Periodbox(), &QComboBox::currentIndexChanged, this,
             [this] { FilterboxChange(workArea_->Periodbox()); });
@@ -72,10 +76,13 @@ void TMainForm::connectWorkArea() {
     connect(workArea_->descedit(), &QLineEdit::textChanged, this, &TMainForm::desceditChange);
 }
 
-std::optional<lists::Folder> TMainForm::selectedFolder() const { return workArea_->TreeView()->selectedFolder(); }
+std::optional<lists::Folder> TMainForm::selectedFolder() const {
+    return workArea_->TreeView()->selectedFolder();
+}
 
 void TMainForm::selectRememberedFolder() {
-    const int selectedY = platform_.registry.readInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 0);
+    const int selectedY = platform_.registry.readInt(platform::Store::User, mainGroup,
+                                                     QStringLiteral("selected_y"), 0);
     // A position below the last folder (never written by the program) shows the quotes.
     const lists::Folder folder = FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes);
     {
@@ -125,8 +132,8 @@ void TMainForm::buildColumns(lists::Folder folder) {
     header->setSortIndicatorShown(false);
     const QList<lists::ColumnSpec>& columns = lists::columnsFor(folder);
     for (int c = 0; c < columns.size(); ++c) {
-        int width = platform_.registry.readInt(platform::Store::User, mainGroup, columns[c].widthKey,
-                                               columns[c].defaultWidth);
+        int width = platform_.registry.readInt(platform::Store::User, mainGroup,
+                                               columns[c].widthKey, columns[c].defaultWidth);
         if (width <= 0)
             width = columns[c].defaultWidth;
         header->resizeSection(c, width);
@@ -168,7 +175,8 @@ void TMainForm::listviewColumnSized() {
     const QHeaderView* header = workArea_->listview()->horizontalHeader();
     const QList<lists::ColumnSpec>& columns = lists::columnsFor(*lastLoaded_);
     for (int c = 0; c < columns.size() && c < header->count(); ++c)
-        platform_.registry.writeInt(platform::Store::User, mainGroup, columns[c].widthKey, header->sectionSize(c));
+        platform_.registry.writeInt(platform::Store::User, mainGroup, columns[c].widthKey,
+                                    header->sectionSize(c));
 }
 
 void TMainForm::FilterboxChange(QComboBox* changed) {

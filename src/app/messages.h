@@ -125,11 +125,15 @@ inline const QString usage = QStringLiteral(
     "  vantrel --facturx-xml BASE.vtdb NUMÉRO SORTIE.xml\n"
     "      écrit les données de la facture de numéro NUMÉRO en facture électronique (XML du\n"
     "      Factur-X, profil EN 16931) dans le fichier SORTIE.xml, sans ouvrir de fenêtre.\n"
+    "  vantrel --export-facturx BASE.vtdb NUMÉRO SORTIE.pdf\n"
+    "      écrit la facture de numéro NUMÉRO en facture électronique Factur-X : le PDF de\n"
+    "      la commande « Exporter » avec son XML joint, dans le fichier SORTIE.pdf.\n"
     "\n"
     "Options :\n"
     "  --export-pdf   exporte un document en PDF sans ouvrir de fenêtre\n"
     "  --devis        le document à exporter est un devis (une facture sinon)\n"
     "  --facturx-xml  écrit le XML de facture électronique d'une facture\n"
+    "  --export-facturx  exporte une facture en PDF Factur-X (PDF et XML joint)\n"
     "  -h, --help     affiche cette aide\n"
     "\n"
     "Code de sortie : 0 si le fichier a été écrit, 1 si l'exportation a échoué (le fichier\n"
@@ -139,18 +143,12 @@ inline const QString seeHelp =
 inline const QString unknownOption = QStringLiteral("Option inconnue : « %1 ».");
 inline const QString quoteWithoutExport =
     QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
-inline const QString missingArguments =
-    QStringLiteral("Il manque des arguments à « --export-pdf » : %1.");
-inline const QString missingXmlArguments =
-    QStringLiteral("Il manque des arguments à « --facturx-xml » : %1.");
-inline const QString emptyXmlArgument =
-    QStringLiteral("Un argument de « --facturx-xml » est vide.");
+inline const QString missingArguments = QStringLiteral("Il manque des arguments à « %1 » : %2.");
 inline const QString xmlArgument = QStringLiteral("le fichier XML à écrire");
 inline const QString twoExports =
-    QStringLiteral("Les options « --export-pdf » et « --facturx-xml » ne s'emploient pas "
-                   "ensemble.");
+    QStringLiteral("Les options « %1 » et « %2 » ne s'emploient pas ensemble.");
 inline const QString extraArgument = QStringLiteral("Argument en trop : « %1 ».");
-inline const QString emptyArgument = QStringLiteral("Un argument de « --export-pdf » est vide.");
+inline const QString emptyArgument = QStringLiteral("Un argument de « %1 » est vide.");
 inline const QString databaseArgument = QStringLiteral("la base de données");
 inline const QString numberArgument = QStringLiteral("le numéro du document");
 inline const QString pdfArgument = QStringLiteral("le fichier PDF à écrire");
@@ -171,6 +169,8 @@ inline const QString xmlExportFailed =
     QStringLiteral("L'exportation en facture électronique a échoué : %1");
 inline const QString xmlNotWritten =
     QStringLiteral("Le fichier XML « %1 » ne peut pas être écrit : %2");
+// The pages of a hybrid invoice before its XML is joined to them.
+inline const QString pagesFileName = QStringLiteral("pages.pdf");
 inline const QString exportFailed = QStringLiteral("L'exportation en PDF a échoué : %1");
 
 } // namespace vantrel::app::messages

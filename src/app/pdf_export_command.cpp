@@ -6,6 +6,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "einvoicing/facturx_pdf.h"
 #include "einvoicing/facturx_xml.h"
 #include "output/document_output.h"
 #include "output/messages.h"
@@ -106,31 +107,35 @@ QString openDocument(const CommandLine& command, db::Connection& dqd) {
     return *number;
 }
 
+// The structured invoice of the invoice found; refused before anything is written when
+// the invoice still lacks data.
+QByteArray invoiceXml(db::Connection& dqd, const CommandLine& command, const QString& number) {
+    const std::optional<einvoicing::FacturxInvoice> invoice =
+        einvoicing::readFacturxInvoice(dqd, number);
+    if (!invoice)
+        throw Refusal{messages::invoiceMissing.arg(command.number, shown(command.database))};
+    try {
+        return einvoicing::facturxXml(*invoice);
+    } catch (const einvoicing::FacturxRefusal& refusal) {
+        throw Refusal{refusal.message};
+    }
+}
+
 // The structured invoice alone; the file appears whole or not at all, so that a failed
 // export leaves whatever file was at the destination.
 void writeXml(const CommandLine& command) {
     db::Connection dqd;
     const QString number = openDocument(command, dqd);
-    const std::optional<einvoicing::FacturxInvoice> invoice =
-        einvoicing::readFacturxInvoice(dqd, number);
-    if (!invoice)
-        throw Refusal{messages::invoiceMissing.arg(command.number, shown(command.database))};
-    QByteArray xml;
-    try {
-        xml = einvoicing::facturxXml(*invoice);
-    } catch (const einvoicing::FacturxRefusal& refusal) {
-        throw Refusal{refusal.message};
-    }
+    const QByteArray xml = invoiceXml(dqd, command, number);
     QSaveFile file(command.pdf);
     if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())
         throw Refusal{messages::xmlExportFailed.arg(
             messages::xmlNotWritten.arg(shown(command.pdf), file.errorString()))};
 }
 
-void writePdf(const CommandLine& command, const QString& programDir) {
-    db::Connection dqd;
-    const QString number = openDocument(command, dqd);
-
+// The pages of the document, as the export command of the window writes them.
+void writePages(db::Connection& dqd, const CommandLine& command, const QString& number,
+                const QString& programDir, const QString& pdfPath, const QTemporaryDir& scratch) {
     const settings::CompanySettings company = settings::loadsettings(dqd);
     output::ReportRequest request;
     request.kind = command.kind;
@@ -140,14 +145,40 @@ void writePdf(const CommandLine& command, const QString& programDir) {
     request.money = company.moneyFormat();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         request.screenDpi = screen->logicalDotsPerInch();
+    output::exportDocument(dqd, request, pdfPath, scratch.filePath(output::messages::pageFileName));
+}
 
-    // The page file goes to a folder of its own: a script may run from a folder it
-    // cannot write to, and two exports side by side must not share it.
-    QTemporaryDir scratch;
+// The page file goes to a folder of its own: a script may run from a folder it cannot
+// write to, and two exports side by side must not share it.
+void checkScratch(const QTemporaryDir& scratch) {
     if (!scratch.isValid())
         throw Refusal{messages::exportFailed.arg(scratch.errorString())};
-    output::exportDocument(dqd, request, command.pdf,
-                           scratch.filePath(output::messages::pageFileName));
+}
+
+void writePdf(const CommandLine& command, const QString& programDir) {
+    db::Connection dqd;
+    const QString number = openDocument(command, dqd);
+    QTemporaryDir scratch;
+    checkScratch(scratch);
+    writePages(dqd, command, number, programDir, command.pdf, scratch);
+}
+
+// The hybrid invoice: the structured invoice first, so that an incomplete invoice is
+// refused before any page is drawn, then the pages in the scratch folder, then both
+// joined at the destination.
+void writeFacturx(const CommandLine& command, const QString& programDir) {
+    db::Connection dqd;
+    const QString number = openDocument(command, dqd);
+    const QByteArray xml = invoiceXml(dqd, command, number);
+    QTemporaryDir scratch;
+    checkScratch(scratch);
+    const QString pages = scratch.filePath(messages::pagesFileName);
+    writePages(dqd, command, number, programDir, pages, scratch);
+    try {
+        einvoicing::writeFacturxPdf(pages, xml, command.pdf);
+    } catch (const einvoicing::FacturxRefusal& refusal) {
+        throw Refusal{messages::xmlExportFailed.arg(refusal.message)};
+    }
 }
 
 // Qt's own notes (a locale it replaces, a font it substitutes) would only bury the one
@@ -160,12 +191,14 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 } // namespace
 
 int exportPdf(const CommandLine& command, const QString& programDir, QTextStream& errors) {
-    const QString& failed = command.mode == CommandLine::Mode::FacturxXml
-                                ? messages::xmlExportFailed
-                                : messages::exportFailed;
+    const QString& failed = command.mode == CommandLine::Mode::ExportPdf
+                                ? messages::exportFailed
+                                : messages::xmlExportFailed;
     try {
         if (command.mode == CommandLine::Mode::FacturxXml)
             writeXml(command);
+        else if (command.mode == CommandLine::Mode::ExportFacturx)
+            writeFacturx(command, programDir);
         else
             writePdf(command, programDir);
         return 0;

@@ -39,7 +39,8 @@ void TSplashForm::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     QFont title(QStringLiteral("DejaVu Sans"), 34, QFont::Bold);
     p.setFont(title);
-    p.drawText(picture.adjusted(0, 50, 0, -120), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Vantrel 3"));
+    p.drawText(picture.adjusted(0, 50, 0, -120), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("Vantrel 3"));
     QFont line(QStringLiteral("DejaVu Sans"), 11);
     p.setFont(line);
     p.setPen(QColor(220, 232, 245));

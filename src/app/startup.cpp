@@ -63,9 +63,11 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
     splash.repaintNow();
     splash.close();
 
-    if (platform.registry.readBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"), true)) {
+    if (platform.registry.readBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"),
+                                   true)) {
         platform.modal.runModal(firstUse);
-        platform.registry.writeBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"), false);
+        platform.registry.writeBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"),
+                                    false);
         platform.registry.sync();
     }
 

@@ -208,8 +208,12 @@ void WorkArea::arrangeTopStrip(int folderIndex) {
     articlePanel_->move(8, 33);
 }
 
-void WorkArea::setCompanyName(const QString& name) { companyLabel_->setText(name); }
+void WorkArea::setCompanyName(const QString& name) {
+    companyLabel_->setText(name);
+}
 
-QString WorkArea::companyName() const { return companyLabel_->text(); }
+QString WorkArea::companyName() const {
+    return companyLabel_->text();
+}
 
 } // namespace vantrel::app

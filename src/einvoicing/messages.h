@@ -20,6 +20,11 @@ inline const QString notInEuros =
                    "TVA en euros, et aucun taux de change n'est connu. Exportez-la en PDF "
                    "ordinaire, ou choisissez l'euro dans les réglages, onglet Monnaie/Taxes.");
 
+// The hybrid PDF that could not be made or written.
+inline const QString pdfNotBuilt =
+    QStringLiteral("La facture électronique n'a pas pu être assemblée : %1");
+inline const QString pdfNotWritten = QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2");
+
 // What is missing, and where it is filled in.
 inline const QString sellerName = QStringLiteral("Nom du vendeur");
 inline const QString sellerSiren = QStringLiteral("SIREN du vendeur");

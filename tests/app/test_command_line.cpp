@@ -258,6 +258,22 @@ private Q_SLOTS:
             << QStringList{"--facturx-xml", "--export-pdf", "{db}", "7", xml} << xml << 2
             << QStringLiteral("Les options « --export-pdf » et « --facturx-xml » ne s'emploient "
                               "pas ensemble.");
+        QTest::newRow("hybrid invoice lacking the customer's identifiers")
+            << QStringList{"--export-facturx", "{db}", "7", pdf} << pdf << 1
+            << QStringLiteral(
+                   "La facture n° 7 ne peut pas être exportée en facture électronique : "
+                   "il manque\n- SIREN du client (fiche du client, cadre Identification)\n");
+        QTest::newRow("hybrid invoice without its file")
+            << QStringList{"--export-facturx", "{db}", "7"} << pdf << 2
+            << QStringLiteral(
+                   "Il manque des arguments à « --export-facturx » : le fichier PDF à écrire.");
+        QTest::newRow("hybrid invoice of a quote")
+            << QStringList{"--devis", "--export-facturx", "{db}", "3", pdf} << pdf << 2
+            << QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
+        QTest::newRow("hybrid and plain exports at once")
+            << QStringList{"--export-facturx", "--export-pdf", "{db}", "7", pdf} << pdf << 2
+            << QStringLiteral("Les options « --export-pdf » et « --export-facturx » ne "
+                              "s'emploient pas ensemble.");
         QTest::newRow("--devis alone")
             << QStringList{"--devis"} << pdf << 2
             << QStringLiteral("L'option « --devis » ne s'emploie qu'avec « --export-pdf ».");
@@ -359,6 +375,47 @@ private Q_SLOTS:
                      inFolder("rendu") + " » ne peut pas être écrit"),
                  qPrintable(run.err));
         QVERIFY(QFileInfo(inFolder("rendu")).isDir());
+    }
+
+    // The hybrid invoice: the pages of the ordinary export with the invoice's structured
+    // data attached; a destination it cannot write leaves nothing behind.
+    void facturxPdf() {
+        catalogue::insertCustomer(file->dqd,
+                                  {"CL001", "Société Hôtelière du Lac",
+                                   "4, quai des Brotteaux\r\n69006 Lyon", "", "", "", ""});
+        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, "CL001");
+        buyer.siren = "404483030";
+        buyer.electronicAddress = buyer.siren;
+        catalogue::writeCustomerIdentity(file->dqd, "CL001", buyer);
+        const QByteArray expected =
+            einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
+
+        const QString target = inFolder("hybride.pdf");
+        Run run = vantrel({"--export-facturx", file->path, "007", target});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QProcess attachment;
+        attachment.start("qpdf", {"--show-attachment=factur-x.xml", target});
+        QVERIFY(attachment.waitForFinished(60000));
+        QCOMPARE(attachment.exitCode(), 0);
+        QCOMPARE(attachment.readAllStandardOutput(), expected);
+
+        QCOMPARE(vantrel({"--export-pdf", file->path, "7", inFolder("ordinaire.pdf")}).exitCode, 0);
+        const QString pages = pdfText(inFolder("ordinaire.pdf"));
+        QVERIFY(pages.contains(QStringLiteral("Porte d'entrée")));
+        QCOMPARE(pdfText(target), pages);
+
+        const QStringList before =
+            QDir(file->dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        run = vantrel({"--export-facturx", file->path, "7", inFolder("absent/f.pdf")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("L'exportation en facture électronique a échoué : Le "
+                                    "fichier « " +
+                                    inFolder("absent/f.pdf") + " » n'a pas pu être écrit"),
+                 qPrintable(run.err));
+        QCOMPARE(
+            QDir(file->dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+            before);
     }
 
     void help() {

@@ -2,11 +2,14 @@
 // run through the offline check with the official rule files (XML schema, EN 16931
 // schematron, French rules). One run takes about twenty seconds, so the set stays small
 // and each invoice covers several cases at once.
+#include "einvoicing/facturx_pdf.h"
 #include "einvoicing/facturx_xml.h"
 #include "einvoicing/invoices.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +106,19 @@ einvoicing::FacturxInvoice threeDecimals() {
     return invoice;
 }
 
+// A page written as the report engine writes its pages (PDF/A-1b), then joined to the
+// structured invoice: the check then reads the XML back from the hybrid file.
+void writeHybrid(const QByteArray& xml, const QString& pdf, const QString& pages) {
+    {
+        QPdfWriter writer(pages);
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setTitle(QStringLiteral("Facture n° 007"));
+        QPainter painter(&writer);
+        painter.drawText(QRect(0, 0, 4000, 400), QStringLiteral("Facture n° 007 – Lefèvre & Fils"));
+    }
+    einvoicing::writeFacturxPdf(pages, xml, pdf);
+}
+
 } // namespace
 
 class TestOfficialChecks : public QObject {
@@ -113,7 +129,7 @@ private Q_SLOTS:
         const QString tool = QStringLiteral(VANTREL_CHECK_FACTURX);
         QVERIFY2(QFileInfo(tool).isExecutable(), qPrintable(tool + " is missing"));
         const QList<std::pair<QString, einvoicing::FacturxInvoice>> invoices{
-            {"several-rates", severalRates()},
+            {"several-rates.pdf", severalRates()},
             {"franchise", franchise()},
             {"private-customer", privateCustomer()},
             {"belgian-customer", belgianCustomer()},
@@ -121,11 +137,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QStringList failures;
         for (const auto& [name, invoice] : invoices) {
-            const QString path = dir.filePath(name + ".xml");
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(einvoicing::facturxXml(invoice));
-            file.close();
+            // One invoice goes through the hybrid PDF, whose container the check reads
+            // before the XML it holds.
+            QString path = dir.filePath(name);
+            if (name.endsWith(QLatin1String(".pdf"))) {
+                writeHybrid(einvoicing::facturxXml(invoice), path, dir.filePath("pages.pdf"));
+            } else {
+                path += QStringLiteral(".xml");
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(einvoicing::facturxXml(invoice));
+                file.close();
+            }
             QProcess check;
             check.setProcessChannelMode(QProcess::MergedChannels);
             check.start(tool, {path, QStringLiteral("--quiet")});
@@ -148,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfficialChecks)
+QTEST_MAIN(TestOfficialChecks)
 #include "test_official_checks.moc"

@@ -231,6 +231,9 @@ void writePdf(const Report& report, const QString& pdfPath) {
         throw ReportError(messages::pdfUnwritable.arg(shown, file.errorString()));
     {
         QPdfWriter writer(&file);
+        // PDF/A-1b: fonts embedded and metadata present, so that the file can be
+        // turned into an archivable electronic invoice without redrawing the pages.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(1200);
         writer.setTitle(report.title);
         writer.setCreator(report.creator);
