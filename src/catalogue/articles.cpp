@@ -5,27 +5,27 @@
 
 namespace vantrel::catalogue {
 
-namespace {
-QString quoted(const QString& value) { return QLatin1Char('\'') + gvs(value) + QLatin1Char('\''); }
-} // namespace
-
 void insertArticle(db::Connection& dqd, const Article& a) {
-    dqd.exec(QStringLiteral("INSERT INTO Articles15 (Code, description, price, quantity, vat)  VALUES (") +
-             QStringList{quoted(a.code), quoted(a.description), quoted(a.price), quoted(a.quantity), quoted(a.vat)}
+    dqd.exec(QStringLiteral(
+                 "INSERT INTO Articles15 (Code, description, price, quantity, vat)  VALUES (") +
+             QStringList{sqlQuoted(a.code), sqlQuoted(a.description), sqlQuoted(a.price),
+                         sqlQuoted(a.quantity), sqlQuoted(a.vat)}
                  .join(QLatin1Char(',')) +
              QStringLiteral(");"));
 }
 
 void updateArticle(db::Connection& dqd, const Article& a, const QString& oldCode) {
-    dqd.exec(QStringLiteral("UPDATE Articles15 SET Code =") + quoted(a.code) + QStringLiteral(",description =") +
-             quoted(a.description) + QStringLiteral(",price =") + quoted(a.price) + QStringLiteral(",quantity =") +
-             quoted(a.quantity) + QStringLiteral(",vat =") + quoted(a.vat) + QStringLiteral(" WHERE Code=") +
-             quoted(oldCode) + QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE Articles15 SET Code =") + sqlQuoted(a.code) +
+             QStringLiteral(",description =") + sqlQuoted(a.description) +
+             QStringLiteral(",price =") + sqlQuoted(a.price) + QStringLiteral(",quantity =") +
+             sqlQuoted(a.quantity) + QStringLiteral(",vat =") + sqlQuoted(a.vat) +
+             QStringLiteral(" WHERE Code=") + sqlQuoted(oldCode) + QStringLiteral(";"));
 }
 
 std::optional<Article> readArticle(db::Connection& dqd, const QString& code) {
     const QList<QStringList> rows =
-        dqd.query(QStringLiteral("SELECT * FROM Articles15 WHERE Code=") + quoted(code) + QStringLiteral(";"));
+        dqd.query(QStringLiteral("SELECT * FROM Articles15 WHERE Code=") + sqlQuoted(code) +
+                  QStringLiteral(";"));
     if (rows.isEmpty())
         return std::nullopt;
     const QStringList& r = rows.constFirst();
@@ -34,9 +34,12 @@ std::optional<Article> readArticle(db::Connection& dqd, const QString& code) {
 
 QList<lists::ListRow> articleListRows(db::Connection& dqd, const QString& code) {
     QList<lists::ListRow> rows;
-    dqd.forEachRow(QStringLiteral("SELECT Code, Description, Price, Quantity  FROM Articles15 Where Code=") +
-                       quoted(code) + QStringLiteral(";"),
-                   [&rows](const QStringList& r) { rows.append({r.value(0), r.value(1), r.value(2), r.value(3)}); });
+    dqd.forEachRow(
+        QStringLiteral("SELECT Code, Description, Price, Quantity  FROM Articles15 Where Code=") +
+            sqlQuoted(code) + QStringLiteral(";"),
+        [&rows](const QStringList& r) {
+            rows.append({r.value(0), r.value(1), r.value(2), r.value(3)});
+        });
     return rows;
 }
 

@@ -13,10 +13,6 @@ namespace {
 const QString columns = QStringLiteral(
     "Account, Kind, Siren, Siret, Tvaintra, Postcode, City, Country, EAddress, EScheme");
 
-QString quoted(const QString& value) {
-    return QLatin1Char('\'') + gvs(value) + QLatin1Char('\'');
-}
-
 QString orDefault(const QString& stored, const QString& fallback) {
     return stored.trimmed().isEmpty() ? fallback : stored;
 }
@@ -30,7 +26,7 @@ CustomerIdentity identityOf(db::Connection& dqd, const QString& account, const Q
     if (db::tableExists(dqd, db::customersLegalTable)) {
         const QList<QStringList> rows =
             dqd.query(QStringLiteral("SELECT ") + columns +
-                      QStringLiteral(" FROM CustomersLegal30 WHERE Account=") + quoted(account) +
+                      QStringLiteral(" FROM CustomersLegal30 WHERE Account=") + sqlQuoted(account) +
                       QStringLiteral(";"));
         if (!rows.isEmpty()) {
             const QStringList& r = rows.constFirst();
@@ -76,7 +72,7 @@ void applyElectronicAddressDefault(CustomerIdentity& identity, const QString& em
 std::optional<CustomerIdentity> readCustomerIdentity(db::Connection& dqd, const QString& account) {
     const QList<QStringList> rows =
         dqd.query(QStringLiteral("SELECT Address, Email FROM Customers15 WHERE Account=") +
-                  quoted(account) + QStringLiteral(";"));
+                  sqlQuoted(account) + QStringLiteral(";"));
     if (rows.isEmpty())
         return std::nullopt;
     return identityOf(dqd, account, rows.constFirst().value(0), rows.constFirst().value(1));
@@ -97,16 +93,16 @@ std::optional<CustomerIdentity> customerIdentityByName(db::Connection& dqd, cons
 void writeCustomerIdentity(db::Connection& dqd, const QString& account, const CustomerIdentity& c) {
     db::ensureLegalTable(dqd, db::customersLegalTable);
     deleteCustomerIdentity(dqd, account);
-    const QStringList values = {quoted(account),
-                                quoted(kindWord(c.kind)),
-                                quoted(c.siren),
-                                quoted(c.siret),
-                                quoted(c.vatNumber),
-                                quoted(c.postcode),
-                                quoted(c.city),
-                                quoted(c.country),
-                                quoted(c.electronicAddress),
-                                quoted(c.electronicScheme)};
+    const QStringList values = {sqlQuoted(account),
+                                sqlQuoted(kindWord(c.kind)),
+                                sqlQuoted(c.siren),
+                                sqlQuoted(c.siret),
+                                sqlQuoted(c.vatNumber),
+                                sqlQuoted(c.postcode),
+                                sqlQuoted(c.city),
+                                sqlQuoted(c.country),
+                                sqlQuoted(c.electronicAddress),
+                                sqlQuoted(c.electronicScheme)};
     dqd.exec(QStringLiteral("INSERT INTO CustomersLegal30 (") + columns +
              QStringLiteral(")  VALUES (") + values.join(QLatin1Char(',')) + QStringLiteral(");"));
 }
@@ -116,14 +112,14 @@ void renameCustomerIdentity(db::Connection& dqd, const QString& oldAccount,
     if (oldAccount == newAccount || !db::tableExists(dqd, db::customersLegalTable))
         return;
     deleteCustomerIdentity(dqd, newAccount);
-    dqd.exec(QStringLiteral("UPDATE CustomersLegal30 SET Account =") + quoted(newAccount) +
-             QStringLiteral(" WHERE Account=") + quoted(oldAccount) + QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE CustomersLegal30 SET Account =") + sqlQuoted(newAccount) +
+             QStringLiteral(" WHERE Account=") + sqlQuoted(oldAccount) + QStringLiteral(";"));
 }
 
 void deleteCustomerIdentity(db::Connection& dqd, const QString& account) {
     if (!db::tableExists(dqd, db::customersLegalTable))
         return;
-    dqd.exec(QStringLiteral("DELETE FROM CustomersLegal30 WHERE Account=") + quoted(account) +
+    dqd.exec(QStringLiteral("DELETE FROM CustomersLegal30 WHERE Account=") + sqlQuoted(account) +
              QStringLiteral(";"));
 }
 

@@ -8,4 +8,8 @@ QString gvs(const QString& text) {
     return quoted;
 }
 
+QString sqlQuoted(const QString& text) {
+    return QLatin1Char('\'') + gvs(text) + QLatin1Char('\'');
+}
+
 } // namespace vantrel

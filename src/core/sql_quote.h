@@ -9,4 +9,7 @@ namespace vantrel {
 // of every statement goes through here, keys in WHERE clauses included.
 QString gvs(const QString& text);
 
+// The text as a value of a statement: through gvs and between single quotes.
+QString sqlQuoted(const QString& text);
+
 } // namespace vantrel

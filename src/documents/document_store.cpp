@@ -13,16 +13,16 @@ namespace vantrel::documents {
 
 namespace {
 
-QString quoted(const QString& value) { return QLatin1Char('\'') + gvs(value) + QLatin1Char('\''); }
-
 QString table(DocumentKind kind) {
-    return kind == DocumentKind::Invoice ? QStringLiteral("Invoices15") : QStringLiteral("Quotes15");
+    return kind == DocumentKind::Invoice ? QStringLiteral("Invoices15")
+                                         : QStringLiteral("Quotes15");
 }
 
 // The stored values in column order, from Num to Total.
 QStringList storedValues(DocumentKind kind, const Document& d, const MoneyFormat& money) {
-    QStringList values{d.num, d.customer, catalogue::trimStored(d.address), d.date, d.tel, d.fax, d.email,
-                       flagWord(d.printed)};
+    QStringList values{
+        d.num,   d.customer,         catalogue::trimStored(d.address), d.date, d.tel, d.fax,
+        d.email, flagWord(d.printed)};
     if (kind == DocumentKind::Invoice)
         values << flagWord(d.sent);
     values << flagWord(d.paidOrInvoiced) << d.bottom << d.notes << writeLineItems(d.items)
@@ -32,10 +32,10 @@ QStringList storedValues(DocumentKind kind, const Document& d, const MoneyFormat
 
 QStringList columnNames(DocumentKind kind) {
     if (kind == DocumentKind::Invoice)
-        return {"Num", "Customer", "Address", "Dat", "Tel", "Fax", "Email", "Printed", "Sent", "Paid",
-                "Bottom", "Notes", "Articles", "Total"};
-    return {"Num", "Customer", "Address", "Dat", "Tel", "Fax", "Email", "Printed", "Invoiced",
-            "Bottom", "Notes", "Articles", "Total"};
+        return {"Num",     "Customer", "Address", "Dat",    "Tel",   "Fax",      "Email",
+                "Printed", "Sent",     "Paid",    "Bottom", "Notes", "Articles", "Total"};
+    return {"Num",     "Customer", "Address", "Dat",   "Tel",      "Fax",  "Email",
+            "Printed", "Invoiced", "Bottom",  "Notes", "Articles", "Total"};
 }
 
 // The invoice's legal row, written after the invoice itself.
@@ -47,8 +47,9 @@ void saveLegalRow(db::Connection& dqd, const Document& d, const QString& oldNum)
 } // namespace
 
 std::optional<Document> readDocument(db::Connection& dqd, DocumentKind kind, const QString& num) {
-    const QList<QStringList> rows = dqd.query(QStringLiteral("SELECT * FROM ") + table(kind) +
-                                              QStringLiteral(" WHERE Num=") + quoted(num) + QStringLiteral(";"));
+    const QList<QStringList> rows =
+        dqd.query(QStringLiteral("SELECT * FROM ") + table(kind) + QStringLiteral(" WHERE Num=") +
+                  sqlQuoted(num) + QStringLiteral(";"));
     if (rows.isEmpty())
         return std::nullopt;
     const QStringList& r = rows.constFirst();
@@ -76,10 +77,11 @@ std::optional<Document> readDocument(db::Connection& dqd, DocumentKind kind, con
     return d;
 }
 
-void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const MoneyFormat& money) {
+void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& document,
+                    const MoneyFormat& money) {
     QStringList values;
     for (const QString& v : storedValues(kind, document, money))
-        values << quoted(v);
+        values << sqlQuoted(v);
     dqd.exec(QStringLiteral("INSERT INTO ") + table(kind) + QStringLiteral(" (") +
              columnNames(kind).join(QStringLiteral(", ")) + QStringLiteral(")  VALUES (") +
              values.join(QLatin1Char(',')) + QStringLiteral(");"));
@@ -87,37 +89,44 @@ void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& docu
         saveLegalRow(dqd, document, QString());
 }
 
-void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const QString& oldNum,
-                    const MoneyFormat& money) {
+void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document,
+                    const QString& oldNum, const MoneyFormat& money) {
     const QStringList values = storedValues(kind, document, money);
     const QStringList columns = columnNames(kind);
-    QString sql = QStringLiteral("UPDATE ") + table(kind) + QStringLiteral(" SET Num =") + quoted(values[0]);
+    QString sql = QStringLiteral("UPDATE ") + table(kind) + QStringLiteral(" SET Num =") +
+                  sqlQuoted(values[0]);
     for (qsizetype i = 1; i < columns.size(); ++i)
-        sql += QLatin1Char(',') + columns[i] + QStringLiteral(" =") + quoted(values[i]);
+        sql += QLatin1Char(',') + columns[i] + QStringLiteral(" =") + sqlQuoted(values[i]);
     // The row is found by its stored number text, whatever form that text has.
-    sql += QStringLiteral(" WHERE Num=") + quoted(oldNum) + QStringLiteral(";");
+    sql += QStringLiteral(" WHERE Num=") + sqlQuoted(oldNum) + QStringLiteral(";");
     dqd.exec(sql);
     if (kind == DocumentKind::Invoice)
         saveLegalRow(dqd, document, oldNum);
 }
 
-std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind kind, const QString& num,
-                                               const lists::DocumentChoices& choices, const MoneyFormat& money,
-                                               bool* statementFoundRow) {
+std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind kind,
+                                               const QString& num,
+                                               const lists::DocumentChoices& choices,
+                                               const MoneyFormat& money, bool* statementFoundRow) {
     const bool invoice = kind == DocumentKind::Invoice;
     const bool between = choices.period == lists::betweenTwoDates;
-    QString sql = invoice ? QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, articles  FROM Invoices15 "
-                                           "Where Num=")
-                          : QStringLiteral("SELECT Num, Dat, Customer, Printed, Invoiced, Total, articles  FROM Quotes15 "
-                                           "Where Num=");
-    sql += quoted(num);
+    QString sql =
+        invoice
+            ? QStringLiteral(
+                  "SELECT Num, Dat, Customer, Printed, Paid, Total, articles  FROM Invoices15 "
+                  "Where Num=")
+            : QStringLiteral(
+                  "SELECT Num, Dat, Customer, Printed, Invoiced, Total, articles  FROM Quotes15 "
+                  "Where Num=");
+    sql += sqlQuoted(num);
     if (invoice) {
         if (!between)
             sql += QStringLiteral(" And ") + lists::getfilter1(choices.period, choices.today);
         sql += QStringLiteral(" And ") + lists::getfilter2(choices.filter) + QStringLiteral(";");
     } else {
         sql += between ? QStringLiteral(" ;")
-                       : QStringLiteral(" And ") + lists::getfilter1(choices.period, choices.today) + QStringLiteral(";");
+                       : QStringLiteral(" And ") +
+                             lists::getfilter1(choices.period, choices.today) + QStringLiteral(";");
     }
     std::optional<lists::ListRow> found;
     const QList<QStringList> rows = dqd.query(sql);
@@ -128,8 +137,8 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
             if (!choices.span.contains(requireDateText(r.value(1))))
                 continue;
         }
-        found = lists::ListRow{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
-                               getcurstring(gettotal(r.value(6)), money)};
+        found = lists::ListRow{r.value(0), r.value(1), r.value(2),
+                               r.value(3), r.value(4), getcurstring(gettotal(r.value(6)), money)};
     }
     return found;
 }
@@ -144,27 +153,32 @@ bool custexists_in_base(db::Connection& dqd, const QString& name) {
 void addCustomerFromDocument(db::Connection& dqd, const Document& d) {
     const QString account =
         catalogue::getaccount_from_custnum(QString::number(catalogue::getnew_custnum(dqd)));
-    catalogue::insertCustomer(dqd, {account, d.customer, d.address, d.tel, d.fax, d.email, QString()});
+    catalogue::insertCustomer(dqd,
+                              {account, d.customer, d.address, d.tel, d.fax, d.email, QString()});
 }
 
 QString quoteInvoicedFlag(db::Connection& dqd, const QString& quoteNum) {
-    return dqd.scalar(QStringLiteral("SELECT Invoiced FROM Quotes15 WHERE Num=") + quoted(quoteNum) + QStringLiteral(";"))
+    return dqd
+        .scalar(QStringLiteral("SELECT Invoiced FROM Quotes15 WHERE Num=") + sqlQuoted(quoteNum) +
+                QStringLiteral(";"))
         .value_or(QString());
 }
 
 QString invoicePaidFlag(db::Connection& dqd, const QString& invoiceNum) {
-    return dqd.scalar(QStringLiteral("SELECT Paid From Invoices15 WHERE Num=") + quoted(invoiceNum) + QStringLiteral(";"))
+    return dqd
+        .scalar(QStringLiteral("SELECT Paid From Invoices15 WHERE Num=") + sqlQuoted(invoiceNum) +
+                QStringLiteral(";"))
         .value_or(QString());
 }
 
 void markQuoteInvoiced(db::Connection& dqd, const QString& quoteNum) {
-    dqd.exec(QStringLiteral("UPDATE Quotes15 SET Invoiced = 'Oui' WHERE Num=") + quoted(quoteNum) +
-             QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE Quotes15 SET Invoiced = 'Oui' WHERE Num=") +
+             sqlQuoted(quoteNum) + QStringLiteral(";"));
 }
 
 void markInvoicePaid(db::Connection& dqd, const QString& invoiceNum) {
-    dqd.exec(QStringLiteral("UPDATE Invoices15 SET Paid = 'Oui' WHERE Num=") + quoted(invoiceNum) +
-             QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE Invoices15 SET Paid = 'Oui' WHERE Num=") +
+             sqlQuoted(invoiceNum) + QStringLiteral(";"));
 }
 
 } // namespace vantrel::documents

@@ -9,10 +9,6 @@ namespace vantrel::settings {
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QLatin1Char('\'') + gvs(text) + QLatin1Char('\'');
-}
-
 // The identifiers and footer statements write their values between double quotation
 // marks, each one inside doubled; in a VALUES list such a token is always a text.
 QString doubleQuoted(const QString& text) {
@@ -67,10 +63,10 @@ void savesettings(db::Connection& dqd, const CompanySettings& s) {
     db::Transaction transaction(dqd);
     dqd.exec(QStringLiteral("DELETE FROM Settings15;"));
     const QStringList company = {
-        quoted(s.businessName), quoted(s.address), quoted(s.email),
-        quoted(s.telephone),    quoted(s.fax),     quoted(s.website),
-        quoted(s.currency),     quoted(s.rate1),   quoted(getlogotext(s.logo)),
-        quoted(s.decimals),     quoted(s.rate2)};
+        sqlQuoted(s.businessName), sqlQuoted(s.address), sqlQuoted(s.email),
+        sqlQuoted(s.telephone),    sqlQuoted(s.fax),     sqlQuoted(s.website),
+        sqlQuoted(s.currency),     sqlQuoted(s.rate1),   sqlQuoted(getlogotext(s.logo)),
+        sqlQuoted(s.decimals),     sqlQuoted(s.rate2)};
     dqd.exec(QStringLiteral(
                  "INSERT INTO Settings15  (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
                  "taux, logo, decimals, taux2)  VALUES (") +

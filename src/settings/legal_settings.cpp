@@ -16,10 +16,6 @@ const QString columns = QStringLiteral(
     "Siren, LegalForm, Capital, Register, VatRegime, Postcode, City, Country, EAddress, EScheme, "
     "Nature, PaymentDays, Penalty, Indemnity, Discount, Iban, Bic, Insurance, FacturX");
 
-QString quoted(const QString& text) {
-    return QLatin1Char('\'') + gvs(text) + QLatin1Char('\'');
-}
-
 // The stored text, or the default when nothing usable is stored.
 QString orDefault(const QString& stored, const QString& fallback) {
     return stored.trimmed().isEmpty() ? fallback : stored;
@@ -106,25 +102,25 @@ CompanyLegal readCompanyLegal(db::Connection& dqd) {
 void writeCompanyLegal(db::Connection& dqd, const CompanyLegal& l) {
     db::ensureLegalTable(dqd, db::companyLegalTable);
     dqd.exec(QStringLiteral("DELETE FROM CompanyLegal30;"));
-    const QStringList values = {quoted(l.siren),
-                                quoted(l.legalForm),
-                                quoted(l.capital),
-                                quoted(l.registerMention),
-                                quoted(regimeWord(l.vatRegime)),
-                                quoted(l.postcode),
-                                quoted(l.city),
-                                quoted(l.country),
-                                quoted(l.electronicAddress),
-                                quoted(l.electronicScheme),
-                                quoted(natureWord(l.nature)),
-                                quoted(QString::number(l.paymentDays)),
-                                quoted(l.penaltyText),
-                                quoted(l.indemnityText),
-                                quoted(l.discountText),
-                                quoted(l.iban),
-                                quoted(l.bic),
-                                quoted(l.insuranceText),
-                                quoted(settingsFlagWord(l.facturX))};
+    const QStringList values = {sqlQuoted(l.siren),
+                                sqlQuoted(l.legalForm),
+                                sqlQuoted(l.capital),
+                                sqlQuoted(l.registerMention),
+                                sqlQuoted(regimeWord(l.vatRegime)),
+                                sqlQuoted(l.postcode),
+                                sqlQuoted(l.city),
+                                sqlQuoted(l.country),
+                                sqlQuoted(l.electronicAddress),
+                                sqlQuoted(l.electronicScheme),
+                                sqlQuoted(natureWord(l.nature)),
+                                sqlQuoted(QString::number(l.paymentDays)),
+                                sqlQuoted(l.penaltyText),
+                                sqlQuoted(l.indemnityText),
+                                sqlQuoted(l.discountText),
+                                sqlQuoted(l.iban),
+                                sqlQuoted(l.bic),
+                                sqlQuoted(l.insuranceText),
+                                sqlQuoted(settingsFlagWord(l.facturX))};
     dqd.exec(QStringLiteral("INSERT INTO CompanyLegal30 (") + columns +
              QStringLiteral(")  VALUES (") + values.join(QLatin1Char(',')) + QStringLiteral(");"));
 }
