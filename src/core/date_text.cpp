@@ -7,13 +7,16 @@
 
 namespace vantrel {
 
-QString dateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 std::optional<QDate> readDateText(const QString& stored) {
     const QString trimmed = stored.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
     const QRegularExpressionMatch match = shape.match(trimmed);
     QDate date;
     if (match.hasMatch()) {
@@ -31,6 +34,19 @@ QDate requireDateText(const QString& stored) {
     if (const std::optional<QDate> date = readDateText(stored))
         return *date;
     throw ConversionError(messages::withText(messages::notADate, stored));
+}
+
+std::optional<QDate> readableDate(const QString& text) {
+    try {
+        return readDateText(text);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+QString canonicalDateText(const QString& text) {
+    const std::optional<QDate> date = readableDate(text);
+    return date ? dateText(*date) : QString();
 }
 
 } // namespace vantrel

@@ -18,4 +18,10 @@ std::optional<QDate> readDateText(const QString& stored);
 // a blank text is as unreadable as any other and throws the same conversion error.
 QDate requireDateText(const QString& stored);
 
+// The date of a text, or nothing when it is blank or cannot be read: for values that
+// fall back to a default instead of stopping the command.
+std::optional<QDate> readableDate(const QString& text);
+// A date text in its stored form (dd/MM/yyyy); empty when blank or unreadable.
+QString canonicalDateText(const QString& text);
+
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "core/identifiers.h"
 
 #include "core/country_codes.h"
+#include "core/date_text.h"
 #include "core/messages.h"
 
 #include <QDate>
@@ -250,13 +251,11 @@ CheckedValue checkDate(const QString& text, const QString& field) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return accepted({});
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = shape.match(trimmed);
-    if (match.hasMatch()) {
-        const QDate date(match.captured(3).toInt(), match.captured(2).toInt(),
-                         match.captured(1).toInt());
-        if (date.isValid())
-            return accepted(date.toString(QStringLiteral("dd/MM/yyyy")));
+    // A typed date names its year in full; stored dates may also carry two digits.
+    static const QRegularExpression fullYear(QStringLiteral("/\\d{4}$"));
+    if (fullYear.match(trimmed).hasMatch()) {
+        if (const std::optional<QDate> date = readableDate(trimmed))
+            return accepted(dateText(*date));
     }
     return refused(text, messages::dateShape.arg(field));
 }

@@ -1,7 +1,6 @@
 #include "documents/invoice_legal.h"
 
 #include "core/date_text.h"
-#include "core/error.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/legal_tables.h"
@@ -15,26 +14,12 @@ const QString columns = QStringLiteral(
     "Num, DueDate, DeliveryDate, Nature, BuyerRef, BuyerKind, BuyerSiren, BuyerSiret, "
     "BuyerTvaintra, BuyerPostcode, BuyerCity, BuyerCountry, BuyerEAddress, BuyerEScheme");
 
-QString quoted(const QString& value) {
-    return QLatin1Char('\'') + gvs(value) + QLatin1Char('\'');
-}
-
-// A stored date text in its canonical form; empty when blank or unreadable.
-QString canonicalDate(const QString& text) {
-    try {
-        if (const std::optional<QDate> date = readDateText(text))
-            return dateText(*date);
-    } catch (const ConversionError&) {
-    }
-    return {};
-}
-
 std::optional<QStringList> storedRow(db::Connection& dqd, const QString& num) {
     if (num.isEmpty() || !db::tableExists(dqd, db::invoicesLegalTable))
         return std::nullopt;
     const QList<QStringList> rows = dqd.query(QStringLiteral("SELECT ") + columns +
                                               QStringLiteral(" FROM InvoicesLegal30 WHERE Num=") +
-                                              quoted(num) + QStringLiteral(";"));
+                                              sqlQuoted(num) + QStringLiteral(";"));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.constFirst();
@@ -44,10 +29,10 @@ std::optional<QStringList> storedRow(db::Connection& dqd, const QString& num) {
 InvoiceTerms termsOf(const QStringList& r, const QString& invoiceDate,
                      const settings::CompanyLegal& company) {
     InvoiceTerms terms;
-    terms.dueDate = canonicalDate(r.value(1));
+    terms.dueDate = canonicalDateText(r.value(1));
     if (terms.dueDate.isEmpty())
         terms.dueDate = defaultDueDate(invoiceDate, company.paymentDays);
-    terms.deliveryDate = canonicalDate(r.value(2));
+    terms.deliveryDate = canonicalDateText(r.value(2));
     terms.nature = readNature(r.value(3)).value_or(company.nature);
     terms.buyerReference = r.value(4);
     return terms;
@@ -76,12 +61,8 @@ std::optional<catalogue::CustomerIdentity> buyerOf(const QStringList& r) {
 } // namespace
 
 QString defaultDueDate(const QString& invoiceDate, int paymentDays) {
-    try {
-        if (const std::optional<QDate> date = readDateText(invoiceDate))
-            return dateText(date->addDays(paymentDays));
-    } catch (const ConversionError&) {
-    }
-    return {};
+    const std::optional<QDate> date = readableDate(invoiceDate);
+    return date ? dateText(date->addDays(paymentDays)) : QString();
 }
 
 InvoiceLegal resolveInvoiceLegal(db::Connection& dqd, const QString& num,
@@ -105,15 +86,15 @@ void saveInvoiceLegal(db::Connection& dqd, const InvoiceSave& invoice,
     InvoiceTerms terms;
     if (invoice.terms) {
         terms = *invoice.terms;
-        terms.dueDate = canonicalDate(terms.dueDate);
+        terms.dueDate = canonicalDateText(terms.dueDate);
         if (terms.dueDate.isEmpty())
             terms.dueDate = defaultDueDate(invoice.date, company.paymentDays);
-        terms.deliveryDate = canonicalDate(terms.deliveryDate);
+        terms.deliveryDate = canonicalDateText(terms.deliveryDate);
     } else {
         const QString previous = invoice.oldNum.isEmpty() ? invoice.num : invoice.oldNum;
         terms = resolveInvoiceLegal(dqd, previous, invoice.date, QString(), company).terms;
     }
-    if (terms.deliveryDate == canonicalDate(invoice.date))
+    if (terms.deliveryDate == canonicalDateText(invoice.date))
         terms.deliveryDate.clear();
 
     std::optional<catalogue::CustomerIdentity> buyer;
@@ -126,13 +107,14 @@ void saveInvoiceLegal(db::Connection& dqd, const InvoiceSave& invoice,
     if (!invoice.oldNum.isEmpty())
         deleteInvoiceLegal(dqd, invoice.oldNum);
     deleteInvoiceLegal(dqd, invoice.num);
-    QStringList values = {quoted(invoice.num), quoted(terms.dueDate), quoted(terms.deliveryDate),
-                          quoted(natureWord(terms.nature)), quoted(terms.buyerReference)};
+    QStringList values = {sqlQuoted(invoice.num), sqlQuoted(terms.dueDate),
+                          sqlQuoted(terms.deliveryDate), sqlQuoted(natureWord(terms.nature)),
+                          sqlQuoted(terms.buyerReference)};
     if (buyer) {
-        values << quoted(kindWord(buyer->kind)) << quoted(buyer->siren) << quoted(buyer->siret)
-               << quoted(buyer->vatNumber) << quoted(buyer->postcode) << quoted(buyer->city)
-               << quoted(buyer->country) << quoted(buyer->electronicAddress)
-               << quoted(buyer->electronicScheme);
+        values << sqlQuoted(kindWord(buyer->kind)) << sqlQuoted(buyer->siren)
+               << sqlQuoted(buyer->siret) << sqlQuoted(buyer->vatNumber)
+               << sqlQuoted(buyer->postcode) << sqlQuoted(buyer->city) << sqlQuoted(buyer->country)
+               << sqlQuoted(buyer->electronicAddress) << sqlQuoted(buyer->electronicScheme);
     } else {
         for (int i = 0; i < 9; ++i)
             values << QStringLiteral("''");
@@ -144,7 +126,7 @@ void saveInvoiceLegal(db::Connection& dqd, const InvoiceSave& invoice,
 void deleteInvoiceLegal(db::Connection& dqd, const QString& num) {
     if (!db::tableExists(dqd, db::invoicesLegalTable))
         return;
-    dqd.exec(QStringLiteral("DELETE FROM InvoicesLegal30 WHERE Num=") + quoted(num) +
+    dqd.exec(QStringLiteral("DELETE FROM InvoicesLegal30 WHERE Num=") + sqlQuoted(num) +
              QStringLiteral(";"));
 }
 

@@ -1,7 +1,6 @@
 #include "documents/invoice_terms_box.h"
 
 #include "core/date_text.h"
-#include "core/error.h"
 #include "core/identifiers.h"
 #include "core/messages.h"
 #include "documents/messages.h"
@@ -110,12 +109,8 @@ std::optional<QString> InvoiceTermsBox::checkFields() {
 }
 
 bool InvoiceTermsBox::dueBeforeDate(const QDate& invoiceDate) const {
-    try {
-        const std::optional<QDate> due = readDateText(due_->text());
-        return due && *due < invoiceDate;
-    } catch (const Error&) {
-        return false;
-    }
+    const std::optional<QDate> due = readableDate(due_->text());
+    return due && *due < invoiceDate;
 }
 
 } // namespace vantrel::documents

@@ -1,7 +1,6 @@
 #include "einvoicing/facturx_invoice.h"
 
 #include "core/date_text.h"
-#include "core/error.h"
 #include "core/numbers.h"
 #include "core/postal_address.h"
 #include "einvoicing/messages.h"
@@ -70,14 +69,6 @@ catalogue::CustomerIdentity buyerIdentity(const FacturxInvoice& invoice) {
     return catalogue::defaultCustomerIdentity(invoice.document.address, invoice.document.email);
 }
 
-std::optional<QDate> dateOf(const QString& text) {
-    try {
-        return readDateText(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 bool isFrench(const catalogue::CustomerIdentity& buyer) {
     const QString country = buyer.country.trimmed();
     return country.isEmpty() || country == QStringLiteral("FR");
@@ -104,7 +95,8 @@ QStringList missingData(const FacturxInvoice& invoice) {
          messages::inSettingsLegal);
 
     const documents::Document& document = invoice.document;
-    need(missing, dateOf(document.date).has_value(), messages::invoiceDate, messages::inInvoice);
+    need(missing, readableDate(document.date).has_value(), messages::invoiceDate,
+         messages::inInvoice);
     need(missing, !document.items.isEmpty(), messages::oneLine, messages::inInvoice);
     if (legal.vatRegime == VatRegime::Franchise)
         need(missing, allRatesZero(document.items), messages::franchiseRate, messages::inInvoice);

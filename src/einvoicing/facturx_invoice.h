@@ -36,9 +36,6 @@ catalogue::CustomerIdentity buyerIdentity(const FacturxInvoice& invoice);
 // A buyer in France (a country left blank is France, as the addresses' default).
 bool isFrench(const catalogue::CustomerIdentity& buyer);
 
-// The date of a date text; nothing for a blank or unreadable one.
-std::optional<QDate> dateOf(const QString& text);
-
 // What a compliant electronic invoice still needs, one "what (where)" item each, in the
 // order of the form; empty when nothing is missing.
 QStringList missingData(const FacturxInvoice& invoice);

@@ -1,5 +1,6 @@
 #include "einvoicing/facturx_xml.h"
 
+#include "core/date_text.h"
 #include "core/money.h"
 #include "core/numbers.h"
 #include "core/vat_breakdown.h"
@@ -151,7 +152,7 @@ private:
         xml_.writeStartElement(rsm, QStringLiteral("ExchangedDocument"));
         text(QStringLiteral("ID"), document.num.trimmed());
         text(QStringLiteral("TypeCode"), QStringLiteral("380"));
-        date(QStringLiteral("IssueDateTime"), *dateOf(document.date));
+        date(QStringLiteral("IssueDateTime"), *readableDate(document.date));
         note(buyerTreatment(buyerIdentity(invoice_)), QStringLiteral("BAR"));
         note(legal_.indemnityText, QStringLiteral("PMT"));
         note(legal_.penaltyText, QStringLiteral("PMD"));
@@ -267,10 +268,11 @@ private:
     void delivery() {
         start(QStringLiteral("ApplicableHeaderTradeDelivery"));
         // Without a date of its own, the delivery or service took place on the invoice date.
-        const std::optional<QDate> delivered = dateOf(invoice_.invoiceLegal.terms.deliveryDate);
+        const std::optional<QDate> delivered =
+            readableDate(invoice_.invoiceLegal.terms.deliveryDate);
         start(QStringLiteral("ActualDeliverySupplyChainEvent"));
         date(QStringLiteral("OccurrenceDateTime"),
-             delivered ? *delivered : *dateOf(invoice_.document.date));
+             delivered ? *delivered : *readableDate(invoice_.document.date));
         end();
         end();
     }
@@ -305,7 +307,7 @@ private:
         }
         start(QStringLiteral("SpecifiedTradePaymentTerms"));
         text(QStringLiteral("Description"), messages::paymentTerms.arg(legal_.paymentDays));
-        if (const std::optional<QDate> due = dateOf(invoice_.invoiceLegal.terms.dueDate))
+        if (const std::optional<QDate> due = readableDate(invoice_.invoiceLegal.terms.dueDate))
             date(QStringLiteral("DueDateDateTime"), *due);
         end();
         start(QStringLiteral("SpecifiedTradeSettlementHeaderMonetarySummation"));

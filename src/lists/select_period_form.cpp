@@ -1,7 +1,6 @@
 #include "lists/select_period_form.h"
 
 #include "core/date_text.h"
-#include "core/error.h"
 #include "lists/messages.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
@@ -32,11 +31,8 @@ void restore(QDateEdit& picker, const platform::Registry& registry, const QStrin
     const std::optional<QString> stored = registry.read(platform::Store::User, group, name);
     if (!stored)
         return;
-    try {
-        if (const std::optional<QDate> day = readDateText(*stored))
-            picker.setDate(*day);
-    } catch (const ConversionError&) {
-    }
+    if (const std::optional<QDate> day = readableDate(*stored))
+        picker.setDate(*day);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "catalogue/customer_identity.h"
 #include "core/date_text.h"
-#include "core/error.h"
 #include "documents/invoice_legal.h"
 #include "output/messages.h"
 #include "settings/legal_settings.h"
@@ -20,16 +19,6 @@ const char* const legalElements[] = {"hduedate",     "duedate", "hdeliverydate",
 void setText(report::Page& page, const char* name, const QString& text) {
     if (report::Element* e = page.find(QLatin1String(name)))
         e->text = text;
-}
-
-// A date text in its stored form; empty when blank or unreadable.
-QString canonicalDate(const QString& text) {
-    try {
-        if (const std::optional<QDate> date = readDateText(text))
-            return dateText(*date);
-    } catch (const ConversionError&) {
-    }
-    return {};
 }
 
 QString natureText(OperationNature nature) {
@@ -106,8 +95,8 @@ LegalBlocks composeLegalBlocks(const LegalFacts& facts) {
     }
     if (facts.invoice) {
         // A delivery on the day of the invoice goes without saying.
-        const QString delivery = canonicalDate(facts.deliveryDate);
-        if (!delivery.isEmpty() && delivery != canonicalDate(facts.invoiceDate)) {
+        const QString delivery = canonicalDateText(facts.deliveryDate);
+        if (!delivery.isEmpty() && delivery != canonicalDateText(facts.invoiceDate)) {
             blocks.deliveryCaption = messages::deliveryDateCaption;
             blocks.deliveryDate = delivery;
         }
