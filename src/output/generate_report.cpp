@@ -289,7 +289,9 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
     // as it always did. The lower part flows last: it may move elements to a page of
     // their own, and nothing of the first page is used after that.
     if (hasLegalBlocks(page1))
-        fillLegalBlocks(page1, legalBlocks(dqd, request.kind, document));
+        // The Siret and the address read above give the legal data its defaults.
+        fillLegalBlocks(page1, legalBlocks(dqd, request.kind, document,
+                                           settings::readCompanyLegal(dqd, infos[1], company[1])));
     if (hasLowerPart(page1)) {
         growFooter(page1);
         report::Stretch lower = lowerStretch(page1);

@@ -4,7 +4,6 @@
 #include "core/date_text.h"
 #include "documents/invoice_legal.h"
 #include "output/messages.h"
-#include "settings/legal_settings.h"
 
 #include <QRegularExpression>
 
@@ -134,11 +133,11 @@ LegalBlocks composeLegalBlocks(const LegalFacts& facts) {
     return blocks;
 }
 
-LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringList& document) {
+LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringList& document,
+                        const settings::CompanyLegal& company) {
     const QString customer = document.value(0);
     const QString date = document.value(2);
     const QString number = document.value(3);
-    const settings::CompanyLegal company = settings::readCompanyLegal(dqd);
 
     LegalFacts facts;
     facts.invoice = kind == DocumentKind::Invoice;

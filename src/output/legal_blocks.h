@@ -3,6 +3,7 @@
 #include "core/legal_words.h"
 #include "output/generate_report.h"
 #include "platform/report/report.h"
+#include "settings/legal_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,9 +64,11 @@ bool hasLegalBlocks(const report::Page& page);
 // Writes each block into its element when the template has it.
 void fillLegalBlocks(report::Page& page, const LegalBlocks& blocks);
 
-// The blocks of one document, from the company's legal settings and the document's own
+// The blocks of one document, from the company's legal settings (read once by the
+// caller, with the rest of the company's settings) and the document's own
 // legal data (with the defaults of an invoice saved before they existed). `document`
 // is the row the layout read: Customer, Address, Dat, Num, Bottom, Articles.
-LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringList& document);
+LegalBlocks legalBlocks(db::Connection& dqd, DocumentKind kind, const QStringList& document,
+                        const settings::CompanyLegal& company);
 
 } // namespace vantrel::output
