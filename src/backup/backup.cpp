@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -20,8 +21,9 @@ QString temporaryBeside(const QString& destination) {
     const QFileInfo target(destination);
     for (;;) {
         const QString candidate = target.dir().filePath(
-            QStringLiteral("%1.~%2").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                  QLatin1Char('0')));
+            QStringLiteral("%1.~%2")
+                .arg(target.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
@@ -64,6 +66,17 @@ private:
 bool isDatabaseFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// The disk must hold the largest entry while the previous file is still in place; an
+// unknown amount of free space (a folder that does not exist) is left to the writing.
+void checkRoomFor(quint64 bytes, const QString& folder) {
+    const QStorageInfo disk(folder);
+    const qint64 available = disk.isValid() ? disk.bytesAvailable() : -1;
+    if (available < 0 || bytes <= quint64(available))
+        return;
+    constexpr quint64 mb = 1024 * 1024;
+    throw Error(messages::notEnoughSpace((bytes + mb - 1) / mb, quint64(available) / mb));
 }
 
 } // namespace
@@ -121,15 +134,22 @@ void extractArchive(const QString& source, const QString& destination) {
     const QFileInfo target(destination);
     if (target.exists())
         throw Error(messages::destinationExists);
+    platform::ZipReader archive(source);
+    if (archive.entryCount() > maxArchiveEntries)
+        throw Error(messages::tooManyEntries(archive.entryCount(), maxArchiveEntries));
+    if (archive.fileCount() == 0)
+        throw Error(messages::emptyArchive); // no entry at all, or folders only
+    checkRoomFor(archive.largestFileSize(), target.absolutePath());
     try {
-        platform::ZipReader archive(source);
-        if (archive.fileCount() == 0)
-            throw Error(messages::emptyArchive); // no entry at all, or folders only
         // The entry's own name plays no part: each is written under the destination's name.
-        archive.extractAll(target.absolutePath(), [&](const QString&) { return target.fileName(); });
+        archive.extractAll(target.absolutePath(),
+                           [&](const QString&) { return target.fileName(); });
         archive.close();
-    } catch (const platform::ZipError&) {
-        throw; // it carries its kind for the message
+    } catch (...) {
+        // An earlier entry may have been written before a later one failed: a failed
+        // extraction leaves no file (there was none at the destination before).
+        QFile::remove(target.absoluteFilePath());
+        throw;
     }
     // A text file, or a link stored as its target's name, must not be left where the
     // user expects a database to open.

@@ -26,11 +26,17 @@ enum class ArchiveTest { Passed, Failed };
 ArchiveTest writeTestedArchive(const QString& database, const QString& destination,
                                const std::function<void(const QString&)>& beforeTest = {});
 
+// The most entries an archive may have to be extracted: a backup holds one.
+inline constexpr int maxArchiveEntries = 100;
+
 // Writes every entry of the archive at `source` under the file name of `destination`
 // into the destination's folder. A file already at `destination` is never replaced;
 // an archive without a file entry (empty, or folders only), or one that cannot be read,
-// throws vantrel::Error. What was written is removed again, with an Error, when it is
-// not a database file.
+// throws vantrel::Error, as does one of more than maxArchiveEntries entries or one whose
+// largest entry claims more room than the destination's disk has left (both before
+// anything is written). What was written is removed again, with an Error, when it is
+// not a database file or when a later entry fails. Entry names never choose where a file
+// goes: nothing is written outside the destination's folder.
 void extractArchive(const QString& source, const QString& destination);
 
 } // namespace vantrel::backup

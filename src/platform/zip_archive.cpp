@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <vector>
@@ -18,16 +19,17 @@ constexpr quint16 utf8NameFlag = 0x0800;
 
 // Unicode code points of CP850's bytes 0x80 to 0xFF.
 constexpr std::array<char16_t, 128> cp850High = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
-    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
-    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
-    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
-    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
-    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
-    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
-    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
-    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
-    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
+    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
+    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
 Failure failureOf(int zipCode, int systemCode) {
     switch (zipCode) {
@@ -97,7 +99,8 @@ ZipError fileError(Failure failure, const QString& path, const QString& reason) 
 
 zip_t* openForReading(const QString& path) {
     int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive)
         throw codeError(code);
     return archive;
@@ -105,7 +108,8 @@ zip_t* openForReading(const QString& path) {
 
 // Reads one entry to its end; libzip checks the CRC when the last byte has been read.
 // `sink` gets the content chunk by chunk.
-void readEntry(zip_t* archive, zip_uint64_t index, const std::function<void(const char*, qsizetype)>& sink) {
+void readEntry(zip_t* archive, zip_uint64_t index,
+               const std::function<void(const char*, qsizetype)>& sink) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0)
@@ -125,6 +129,12 @@ void readEntry(zip_t* archive, zip_uint64_t index, const std::function<void(cons
         if (got == 0)
             break;
         total += zip_uint64_t(got);
+        // The claimed size is what the extraction made room for: an entry that gives
+        // more is stopped at once rather than filling the disk.
+        if ((stat.valid & ZIP_STAT_SIZE) && total > stat.size) {
+            zip_fclose(file);
+            throw codeError(ZIP_ER_INCONS);
+        }
         if (sink)
             sink(buffer.data(), qsizetype(got));
     }
@@ -188,7 +198,8 @@ void clearUtf8Flags(const QString& path) {
         if (header.size() != 8 || readU32(header, 0) != 0x04034b50)
             throw codeError(ZIP_ER_INCONS);
         clearAt(local + 6, readU16(header, 6));
-        at += 46 + readU16(directory, at + 28) + readU16(directory, at + 30) + readU16(directory, at + 32);
+        at += 46 + readU16(directory, at + 28) + readU16(directory, at + 30) +
+              readU16(directory, at + 32);
     }
     if (!file.flush())
         throw fileError(Failure::CannotWrite, path, file.errorString());
@@ -243,7 +254,8 @@ ZipWriter::~ZipWriter() {
 void ZipWriter::addFile(const QString& filePath, const QString& entryName) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_file_create(QFile::encodeName(filePath).constData(), 0, -1, &error);
+    zip_source_t* source =
+        zip_source_file_create(QFile::encodeName(filePath).constData(), 0, -1, &error);
     if (!source) {
         const ZipError failure = libraryError(&error);
         zip_error_fini(&error);
@@ -252,11 +264,14 @@ void ZipWriter::addFile(const QString& filePath, const QString& entryName) {
     zip_error_fini(&error);
 
     const QByteArray name = toCp850(entryName);
-    zip_int64_t index = zip_file_add(archive_, name.constData(), source, ZIP_FL_ENC_CP437 | ZIP_FL_OVERWRITE);
-    if (index < 0 && !isAscii(name) && zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_INVAL) {
+    zip_int64_t index =
+        zip_file_add(archive_, name.constData(), source, ZIP_FL_ENC_CP437 | ZIP_FL_OVERWRITE);
+    if (index < 0 && !isAscii(name) &&
+        zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_INVAL) {
         // The CP850 bytes read as valid UTF-8, which libzip refuses to take as CP437.
         zip_error_clear(archive_);
-        index = zip_file_add(archive_, name.constData(), source, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE);
+        index =
+            zip_file_add(archive_, name.constData(), source, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE);
         rawNameNeedsFix_ = index >= 0;
     }
     if (index < 0) {
@@ -304,7 +319,9 @@ QString testArchive(const QString& path) {
 
 ZipReader::ZipReader(const QString& path) : archive_(openForReading(path)) {}
 
-ZipReader::~ZipReader() { close(); }
+ZipReader::~ZipReader() {
+    close();
+}
 
 void ZipReader::close() {
     if (archive_)
@@ -312,7 +329,9 @@ void ZipReader::close() {
     archive_ = nullptr;
 }
 
-int ZipReader::entryCount() const { return archive_ ? int(zip_get_num_entries(archive_, 0)) : 0; }
+qint64 ZipReader::entryCount() const {
+    return archive_ ? qint64(zip_get_num_entries(archive_, 0)) : 0;
+}
 
 namespace {
 bool isFolderEntry(const QString& name) {
@@ -320,14 +339,29 @@ bool isFolderEntry(const QString& name) {
 }
 } // namespace
 
-int ZipReader::fileCount() const {
-    int files = 0;
-    for (int i = 0; i < entryCount(); ++i)
+qint64 ZipReader::fileCount() const {
+    qint64 files = 0;
+    for (qint64 i = 0; i < entryCount(); ++i)
         files += !isFolderEntry(entryName(i));
     return files;
 }
 
-QString ZipReader::entryName(int index) const {
+quint64 ZipReader::largestFileSize() const {
+    quint64 largest = 0;
+    for (qint64 i = 0; i < entryCount(); ++i) {
+        if (isFolderEntry(entryName(i)))
+            continue;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive_, zip_uint64_t(i), 0, &stat) != 0)
+            throw archiveError(archive_);
+        if (stat.valid & ZIP_STAT_SIZE)
+            largest = std::max<quint64>(largest, stat.size);
+    }
+    return largest;
+}
+
+QString ZipReader::entryName(qint64 index) const {
     const char* raw = zip_get_name(archive_, zip_uint64_t(index), ZIP_FL_ENC_RAW);
     if (!raw)
         throw archiveError(archive_);
@@ -340,10 +374,11 @@ QString ZipReader::entryName(int index) const {
     return fromCp850(bytes);
 }
 
-void ZipReader::extractAll(const QString& folder, const std::function<QString(const QString&)>& targetName) {
+void ZipReader::extractAll(const QString& folder,
+                           const std::function<QString(const QString&)>& targetName) {
     const QDir into(folder);
     QSet<QString> written;
-    for (int i = 0; i < entryCount(); ++i) {
+    for (qint64 i = 0; i < entryCount(); ++i) {
         const QString name = entryName(i);
         if (isFolderEntry(name))
             continue; // a folder entry holds no data

@@ -49,17 +49,22 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
-    int entryCount() const;
+    qint64 entryCount() const;
     // The entries that hold a file: every entry but the folder entries.
-    int fileCount() const;
-    QString entryName(int index) const; // read as CP850 unless the entry says UTF-8
+    qint64 fileCount() const;
+    QString entryName(qint64 index) const; // read as CP850 unless the entry says UTF-8
+    // The largest size, once extracted, that a file entry claims: what its extraction
+    // needs on the disk before anything is written.
+    quint64 largestFileSize() const;
 
     // Writes every entry into `folder`, each under the file name `targetName` gives for
     // the entry's own name. A file is written to a temporary name first and only takes
     // its place once its content was read to the end with a good CRC, so a damaged
     // entry leaves nothing behind. A file that was already there before is never
-    // replaced; entries given the same target name replace each other in turn.
-    void extractAll(const QString& folder, const std::function<QString(const QString&)>& targetName);
+    // replaced; entries given the same target name replace each other in turn. An entry
+    // that gives more bytes than its header claims is stopped there, as damaged.
+    void extractAll(const QString& folder,
+                    const std::function<QString(const QString&)>& targetName);
     void close();
 
 private:

@@ -39,6 +39,13 @@ inline const QString grayButton = QStringLiteral("Gris");
 inline const QString openPictureTitle = QStringLiteral("Ouvrir une image");
 inline const QString allPictures = QStringLiteral("Toutes les images");
 inline const QString allFiles = QStringLiteral("Tous les fichiers");
+// A picture whose header announces more pixels than a logo may have: it is not read.
+inline QString pictureTooLarge(int width, int height) {
+    return QStringLiteral("L'image est trop grande (%1 × %2 pixels). Veuillez choisir une image "
+                          "de 64 millions de pixels au plus, par exemple 8000 × 8000.")
+        .arg(width)
+        .arg(height);
+}
 
 inline const QString infosTab = QStringLiteral("Informations");
 inline const QString includeInfos =

@@ -1,55 +1,103 @@
 #include "settings/picture_file.h"
 
+#include "settings/messages.h"
+
 #include <QFile>
 #include <QImageReader>
 
 namespace vantrel::settings {
 
-QImage decodeTrueVision(const QByteArray& bytes) {
-    constexpr qsizetype headerSize = 18;
+namespace {
+
+constexpr qsizetype headerSize = 18;
+// The readers never set aside more than this for one picture (in megabytes): the
+// largest picture allowed, at four bytes a pixel.
+constexpr int allocationLimitMb = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+struct TrueVisionHeader {
+    int width = 0;
+    int height = 0;
+    int pixelSize = 0; // bytes
+    bool gray = false;
+    bool packed = false;
+    bool topFirst = false;
+    qsizetype dataStart = 0;
+};
+
+bool readHeader(const QByteArray& bytes, TrueVisionHeader& header) {
     if (bytes.size() < headerSize)
-        return {};
+        return false;
     const auto byte = [&bytes](qsizetype at) { return int(quint8(bytes[at])); };
-    const int idLength = byte(0);
     const int colourMapType = byte(1);
     const int type = byte(2);
-    const int width = byte(12) | (byte(13) << 8);
-    const int height = byte(14) | (byte(15) << 8);
+    header.width = byte(12) | (byte(13) << 8);
+    header.height = byte(14) | (byte(15) << 8);
     const int bits = byte(16);
-    const bool topFirst = (byte(17) & 0x20) != 0;
-    const bool gray = type == 3 || type == 11;
-    const bool packed = type == 10 || type == 11;
-    if (colourMapType != 0 || !(type == 2 || type == 3 || type == 10 || type == 11) || width == 0 ||
-        height == 0)
-        return {};
-    if (gray ? bits != 8 : (bits != 24 && bits != 32))
-        return {};
-    const int pixelSize = bits / 8;
-    qsizetype at = headerSize + idLength;
+    header.topFirst = (byte(17) & 0x20) != 0;
+    header.gray = type == 3 || type == 11;
+    header.packed = type == 10 || type == 11;
+    header.dataStart = headerSize + byte(0);
+    if (colourMapType != 0 || !(type == 2 || type == 3 || type == 10 || type == 11) ||
+        header.width == 0 || header.height == 0)
+        return false;
+    if (header.gray ? bits != 8 : (bits != 24 && bits != 32))
+        return false;
+    header.pixelSize = bits / 8;
+    return true;
+}
 
-    QImage picture(width, height, QImage::Format_ARGB32);
+bool tooLarge(QSize size) {
+    return qint64(size.width()) * size.height() > maxPicturePixels;
+}
+
+} // namespace
+
+QSize trueVisionSize(const QByteArray& bytes) {
+    TrueVisionHeader header;
+    if (!readHeader(bytes, header))
+        return {};
+    return {header.width, header.height};
+}
+
+QImage decodeTrueVision(const QByteArray& bytes) {
+    TrueVisionHeader h;
+    if (!readHeader(bytes, h))
+        return {};
+    const qsizetype count = qsizetype(h.width) * h.height;
+    if (count > maxPicturePixels)
+        return {};
+    // The fewest bytes that can hold the pixels: each one in full, or, packed, one run
+    // of at most 128 pixels per packet of a head and a pixel. Fewer bytes are a cut file,
+    // refused before the picture's memory is taken.
+    const qsizetype least =
+        h.packed ? (count + 127) / 128 * (1 + h.pixelSize) : count * h.pixelSize;
+    if (h.dataStart > bytes.size() || bytes.size() - h.dataStart < least)
+        return {};
+    qsizetype at = h.dataStart;
+
+    QImage picture(h.width, h.height, QImage::Format_ARGB32);
     if (picture.isNull())
         return {};
+    const auto byte = [&bytes](qsizetype from) { return int(quint8(bytes[from])); };
     const auto colour = [&](qsizetype from) {
-        if (gray)
+        if (h.gray)
             return qRgb(byte(from), byte(from), byte(from));
-        const int alpha = pixelSize == 4 ? byte(from + 3) : 255;
+        const int alpha = h.pixelSize == 4 ? byte(from + 3) : 255;
         return qRgba(byte(from + 2), byte(from + 1), byte(from), alpha);
     };
-    const qsizetype count = qsizetype(width) * height;
     qsizetype done = 0;
     const auto put = [&](QRgb value) {
-        const int x = int(done % width);
-        const int row = int(done / width);
-        picture.setPixel(x, topFirst ? row : height - 1 - row, value);
+        const int x = int(done % h.width);
+        const int row = int(done / h.width);
+        picture.setPixel(x, h.topFirst ? row : h.height - 1 - row, value);
         ++done;
     };
     while (done < count) {
-        if (!packed) {
-            if (at + pixelSize > bytes.size())
+        if (!h.packed) {
+            if (at + h.pixelSize > bytes.size())
                 return {};
             put(colour(at));
-            at += pixelSize;
+            at += h.pixelSize;
             continue;
         }
         if (at >= bytes.size())
@@ -59,16 +107,16 @@ QImage decodeTrueVision(const QByteArray& bytes) {
         if (run > count - done)
             return {};
         if (head & 0x80) {
-            if (at + pixelSize > bytes.size())
+            if (at + h.pixelSize > bytes.size())
                 return {};
             const QRgb value = colour(at);
-            at += pixelSize;
+            at += h.pixelSize;
             for (int i = 0; i < run; ++i)
                 put(value);
         } else {
-            if (at + qsizetype(run) * pixelSize > bytes.size())
+            if (at + qsizetype(run) * h.pixelSize > bytes.size())
                 return {};
-            for (int i = 0; i < run; ++i, at += pixelSize)
+            for (int i = 0; i < run; ++i, at += h.pixelSize)
                 put(colour(at));
         }
     }
@@ -77,6 +125,14 @@ QImage decodeTrueVision(const QByteArray& bytes) {
 
 QImage readPictureFile(const QString& path, QString& error) {
     QImageReader reader(path);
+    reader.setAllocationLimit(allocationLimitMb);
+    // The size from the header, where the format gives one, so that a huge picture is
+    // refused with its own message rather than by a failed read.
+    const QSize announced = reader.size();
+    if (announced.isValid() && tooLarge(announced)) {
+        error = messages::pictureTooLarge(announced.width(), announced.height());
+        return {};
+    }
     QImage picture = reader.read();
     if (!picture.isNull())
         return picture;
@@ -84,9 +140,19 @@ QImage readPictureFile(const QString& path, QString& error) {
     if (path.endsWith(QStringLiteral(".tga"), Qt::CaseInsensitive)) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
-            picture = decodeTrueVision(file.readAll());
-            if (!picture.isNull())
-                error.clear();
+            const QSize size = trueVisionSize(file.peek(headerSize));
+            if (size.isValid() && tooLarge(size)) {
+                error = messages::pictureTooLarge(size.width(), size.height());
+                return {};
+            }
+            // A picture within the limit takes at most five bytes a pixel (packed one
+            // pixel a run), plus the header and its identification field: a larger file
+            // is no Truevision picture and is not read into memory.
+            if (size.isValid() && file.size() <= headerSize + 255 + maxPicturePixels * 5) {
+                picture = decodeTrueVision(file.readAll());
+                if (!picture.isNull())
+                    error.clear();
+            }
         }
     }
     return picture;

@@ -37,6 +37,50 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
     return path;
 }
 
+// Templates of one report "Report1" made for the limits: the raw texts stay out of the
+// test class, where the meta-object compiler reads.
+const QByteArray head = R"({"format": "vantrel-report 1", "reports": [)";
+
+QByteArray withElements(const QByteArray& elements) {
+    return head + R"({"name": "Report1", "pages": [{"name": "Page1", "elements": [)" + elements +
+           "]}]}]}";
+}
+
+QByteArray withTitle(const QByteArray& properties) {
+    return withElements(R"({"name": "title", "kind": "text", )" + properties + "}");
+}
+
+QByteArray withPicture(const QByteArray& png) {
+    return withElements(R"({"name": "bmp", "kind": "bitmap", "image": ")" + png.toBase64() + "\"}");
+}
+
+QByteArray millionElements() {
+    QByteArray elements = "{}";
+    elements.reserve(3000000);
+    for (int i = 1; i < 1000000; ++i)
+        elements.append(",{}");
+    return withElements(elements);
+}
+
+QByteArray withPages(int count) {
+    QByteArrayList pages;
+    for (int i = 0; i < count; ++i)
+        pages << R"({"name": "P"})";
+    return head + R"({"name": "Report1", "pages": [)" + pages.join(',') + "]}]}";
+}
+
+QByteArray withReports(int count) {
+    QByteArrayList reports;
+    for (int i = 0; i < count; ++i)
+        reports << R"({"name": "R)" + QByteArray::number(i) + R"(", "pages": [{}]})";
+    return head + reports.join(',') + "]}";
+}
+
+QByteArray withPaperHeight(const QByteArray& height) {
+    return head + R"({"name": "Report1", "paper": {"width": 8.27, "height": )" + height +
+           R"(}, "pages": [{}]}]})";
+}
+
 } // namespace
 
 class ReportEngineTest : public QObject {
@@ -165,6 +209,42 @@ private Q_SLOTS:
             << QByteArray(
                    R"({"format": "vantrel-report 1", "reports": [{"name": "Report1", "pages": []}]})")
             << "le rapport « Report1 » n'a aucune page";
+
+        // Limits: what a template asks for is checked before it is built.
+        QTest::newRow("a million elements")
+            << millionElements() << messages::tooManyElementsInFile.arg(limits::elements);
+        QTest::newRow("too many pages")
+            << withPages(limits::pages + 1)
+            << messages::tooManyPagesInFile.arg(QStringLiteral("Report1")).arg(limits::pages);
+        QTest::newRow("too many reports") << withReports(limits::reports + 1)
+                                          << messages::tooManyReportsInFile.arg(limits::reports);
+        QTest::newRow("nested without end") << QByteArray(200000, '[') << "";
+        const QString outOfRange = messages::valueOutOfRange;
+        QTest::newRow("giant height") << withTitle(R"("height": 1e300)")
+                                      << outOfRange.arg("height", "title", "-1000", "1000");
+        QTest::newRow("position beyond a double") << withTitle(R"("left": -1e999)") << "";
+        QTest::newRow("size as text") << withTitle(R"("width": "large")")
+                                      << outOfRange.arg("width", "title", "-1000", "1000");
+        QTest::newRow("huge font") << withTitle(R"("font": {"size": 1e12})")
+                                   << outOfRange.arg("font.size", "title", "0", "1000");
+        QTest::newRow("font as a list")
+            << withTitle(R"("font": [1])") << messages::wrongType.arg("font", "title");
+        QTest::newRow("flag as text") << withTitle(R"("font": {"bold": "yes"})")
+                                      << messages::wrongType.arg("font.bold", "title");
+        QTest::newRow("text as a number")
+            << withTitle(R"("text": 12)") << messages::wrongType.arg("text", "title");
+        QTest::newRow("text too long")
+            << withTitle("\"text\": \"" + QByteArray(limits::text + 1, 'x') + "\"")
+            << messages::textTooLong.arg("title").arg(limits::text);
+        QTest::newRow("picture of 2^31 pixels")
+            << withPicture(vantrel::testing::pngHeaderOnly(65536, 32768))
+            << messages::imageTooLarge.arg("bmp").arg(limits::imagePixels);
+        QTest::newRow("paper of a mile")
+            << withPaperHeight("63360")
+            << messages::reportValueOutOfRange.arg("paper.height", "Report1", "1", "200");
+        QTest::newRow("paper of no height")
+            << withPaperHeight("0")
+            << messages::reportValueOutOfRange.arg("paper.height", "Report1", "1", "200");
     }
     void refusedTemplates() {
         QFETCH(QByteArray, content);
@@ -177,6 +257,32 @@ private Q_SLOTS:
             const QString start =
                 messages::templateDamaged.arg(QDir::toNativeSeparators(path), reason);
             QVERIFY2(e.message().startsWith(start), qPrintable(e.message()));
+            // The whole reason, not a part of it.
+            if (!reason.isEmpty())
+                QCOMPARE(e.message(), start);
+        }
+    }
+
+    // Template and page file alike are refused from their size, before being read.
+    void filesTooLargeAreNotRead() {
+        const QString path = dir.filePath(QStringLiteral("grand.rav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(limits::fileBytes + 1)); // sparse: no disk space taken
+        file.close();
+        const QString reason = messages::fileTooLarge.arg(limits::fileBytes);
+        const QString shown = QDir::toNativeSeparators(path);
+        try {
+            ReportProject::load(path);
+            QFAIL("loaded");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(), messages::templateUnreadable.arg(shown, reason));
+        }
+        try {
+            readPageFile(path);
+            QFAIL("loaded");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(), messages::pageFileUnreadable.arg(shown, reason));
         }
     }
 

@@ -1,5 +1,6 @@
 // Blocks that grow with their text and move to a page of their own when the paper ends:
 // the geometry the flow gives, and every word read back from the painted PDF.
+#include "platform/report/messages.h"
 #include "platform/report/report.h"
 #include "platform/report/report_flow.h"
 #include "platform/report/report_output.h"
@@ -156,6 +157,22 @@ private Q_SLOTS:
         const QByteArray before = reportToJson(sheet.report);
         QCOMPARE(spillOver(sheet.report, *sheet.page, lower, 0.5, 0.5, QStringLiteral("suite")), 0);
         QCOMPARE(reportToJson(sheet.report), before);
+    }
+
+    // A text that would take more pages than a report may have stops the layout with
+    // the limit's message instead of adding pages without end.
+    void pagesHaveALimit() {
+        Sheet sheet(QStringLiteral("ligne\n").repeated(limits::pages + 20));
+        sheet.memo->font.size = 600; // one line a page
+        const Stretch lower = sheet.stretch();
+        growMemos(*sheet.page, lower);
+        try {
+            spillOver(sheet.report, *sheet.page, lower, 0.5, 0.5, QStringLiteral("suite"));
+            QFAIL("laid out");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(), messages::tooManyPages.arg(limits::pages));
+        }
+        QCOMPARE(qsizetype(sheet.report.pages.size()), qsizetype(limits::pages));
     }
 
     // A text longer than any page is cut between two lines, page after page, and every

@@ -17,4 +17,8 @@ QByteArray fileBytes(const QString& path);
 // The folder of the built program (executable and companion files).
 QString binDir();
 
+// The bytes of a PNG file that announces `width` x `height` pixels and holds none: a
+// picture too large for memory, in a few dozen bytes.
+QByteArray pngHeaderOnly(quint32 width, quint32 height);
+
 } // namespace vantrel::testing

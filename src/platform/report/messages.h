@@ -28,4 +28,28 @@ inline const QString pdfUnwritable =
 inline const QString printerUnusable =
     QStringLiteral("L'imprimante « %1 » ne peut pas imprimer le document.");
 
+// A filling that would go past the limits of a report.
+inline const QString tooManyPages =
+    QStringLiteral("Le document dépasserait %1 pages : il ne peut pas être mis en page.");
+inline const QString tooManyElements =
+    QStringLiteral("Le document dépasserait %1 éléments : il ne peut pas être mis en page.");
+
+// Reasons given after templateDamaged, templateUnreadable and pageFileUnreadable.
+inline const QString fileTooLarge = QStringLiteral("le fichier dépasse %1 octets");
+inline const QString tooManyReportsInFile = QStringLiteral("plus de %1 rapports");
+inline const QString tooManyPagesInFile = QStringLiteral("le rapport « %1 » a plus de %2 pages");
+inline const QString tooManyElementsInFile = QStringLiteral("plus de %1 éléments");
+inline const QString valueOutOfRange =
+    QStringLiteral("la valeur « %1 » de l'élément « %2 » n'est pas un nombre de %3 à %4");
+inline const QString reportValueOutOfRange =
+    QStringLiteral("la valeur « %1 » du rapport « %2 » n'est pas un nombre de %3 à %4");
+inline const QString wrongType =
+    QStringLiteral("la valeur « %1 » de l'élément « %2 » n'est pas du type attendu");
+inline const QString reportWrongType =
+    QStringLiteral("la valeur « %1 » du rapport « %2 » n'est pas du type attendu");
+inline const QString textTooLong =
+    QStringLiteral("le texte de l'élément « %1 » dépasse %2 caractères");
+inline const QString imageTooLarge =
+    QStringLiteral("l'image de l'élément « %1 » dépasse %2 pixels");
+
 } // namespace vantrel::report::messages

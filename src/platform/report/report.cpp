@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,6 +66,61 @@ QString justifyName(Justify justify) {
     return QStringLiteral("left");
 }
 
+// Where a value was read, for the message of a value that is refused: an element or
+// a report, by name.
+struct Owner {
+    const QString& outOfRange;
+    const QString& wrongType;
+    QString name;
+};
+
+Owner ofElement(const QString& name) {
+    return {messages::valueOutOfRange, messages::wrongType, name};
+}
+
+Owner ofReport(const QString& name) {
+    return {messages::reportValueOutOfRange, messages::reportWrongType, name};
+}
+
+bool absent(const QJsonValue& value) {
+    return value.isUndefined() || value.isNull();
+}
+
+// A value of the object that must be of `type` when present.
+QJsonValue typed(const QJsonObject& o, const char* key, QJsonValue::Type type, const Owner& owner,
+                 const QString& shownKey = {}) {
+    const QJsonValue value = o.value(QLatin1String(key));
+    if (!absent(value) && value.type() != type)
+        throw Damaged(
+            owner.wrongType.arg(shownKey.isEmpty() ? QLatin1String(key) : shownKey, owner.name));
+    return value;
+}
+
+// A number of the object: `fallback` when absent, refused when it is not a number
+// within [low, high] (a value too large for a double reads as infinite, and is refused).
+double numberFrom(const QJsonObject& o, const char* key, double fallback, double low, double high,
+                  const Owner& owner, const QString& prefix = {}) {
+    const QJsonValue value = o.value(QLatin1String(key));
+    if (absent(value))
+        return fallback;
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !(number >= low && number <= high))
+        throw Damaged(owner.outOfRange.arg(prefix + QLatin1String(key), owner.name)
+                          .arg(low, 0, 'g', 6)
+                          .arg(high, 0, 'g', 6));
+    return number;
+}
+
+QString textFrom(const QJsonObject& o, const char* key, const Owner& owner,
+                 const QString& fallback = {}) {
+    return typed(o, key, QJsonValue::String, owner).toString(fallback);
+}
+
+bool flagFrom(const QJsonObject& o, const char* key, bool fallback, const Owner& owner,
+              const QString& prefix = {}) {
+    return typed(o, key, QJsonValue::Bool, owner, prefix + QLatin1String(key)).toBool(fallback);
+}
+
 QColor colorFrom(const QJsonValue& value, const QColor& fallback) {
     if (!value.isString())
         return fallback;
@@ -81,25 +137,36 @@ QString colorText(const QColor& color) {
 
 // Fields absent from the object keep the values of `base`, so that a template states
 // only what differs from its report's font.
-Font fontFrom(const QJsonValue& value, const Font& base) {
+Font fontFrom(const QJsonObject& parent, const Font& base, const Owner& owner) {
     Font font = base;
-    const QJsonObject o = value.toObject();
-    font.family = o.value(QLatin1String("family")).toString(font.family);
-    font.size = o.value(QLatin1String("size")).toDouble(font.size);
-    font.bold = o.value(QLatin1String("bold")).toBool(font.bold);
-    font.italic = o.value(QLatin1String("italic")).toBool(font.italic);
-    font.underline = o.value(QLatin1String("underline")).toBool(font.underline);
-    font.strikeOut = o.value(QLatin1String("strikeOut")).toBool(font.strikeOut);
+    const QJsonObject o = typed(parent, "font", QJsonValue::Object, owner).toObject();
+    const QString prefix = QStringLiteral("font.");
+    font.family = typed(o, "family", QJsonValue::String, owner, prefix + QLatin1String("family"))
+                      .toString(font.family);
+    font.size = numberFrom(o, "size", font.size, 0, limits::fontSize, owner, prefix);
+    font.bold = flagFrom(o, "bold", font.bold, owner, prefix);
+    font.italic = flagFrom(o, "italic", font.italic, owner, prefix);
+    font.underline = flagFrom(o, "underline", font.underline, owner, prefix);
+    font.strikeOut = flagFrom(o, "strikeOut", font.strikeOut, owner, prefix);
     font.color = colorFrom(o.value(QLatin1String("color")), font.color);
     return font;
 }
 
-QImage imageFrom(const QJsonValue& value) {
-    const QByteArray png = QByteArray::fromBase64(value.toString().toLatin1());
-    QImage image;
-    if (!png.isEmpty())
-        image.loadFromData(png, "PNG");
-    return image;
+// The picture of a bitmap, PNG in base 64. Its size is read from its header first, so
+// that a picture claiming billions of pixels is refused before any memory is taken.
+QImage imageFrom(const QJsonObject& o, const Owner& owner) {
+    const QByteArray png = QByteArray::fromBase64(textFrom(o, "image", owner).toLatin1());
+    if (png.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    reader.setAllocationLimit(int(limits::imagePixels * 4 / (1024 * 1024)) + 1);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > limits::imagePixels)
+        throw Damaged(messages::imageTooLarge.arg(owner.name).arg(limits::imagePixels));
+    return reader.read();
 }
 
 QString imageText(const QImage& image) {
@@ -112,47 +179,66 @@ QString imageText(const QImage& image) {
     return QString::fromLatin1(png.toBase64());
 }
 
-Element elementFrom(const QJsonObject& o, const Font& reportFont) {
+Element elementFrom(const QJsonValue& value, const Font& reportFont) {
+    const QJsonObject o = value.toObject();
     Element e;
-    e.name = o.value(QLatin1String("name")).toString();
+    e.name = value.isObject() ? o.value(QLatin1String("name")).toString() : QString();
     if (e.name.isEmpty())
         throw Damaged(QStringLiteral("élément sans nom"));
-    e.kind = kindFromName(o.value(QLatin1String("kind")).toString(), e.name);
-    e.left = o.value(QLatin1String("left")).toDouble();
-    e.top = o.value(QLatin1String("top")).toDouble();
-    e.width = o.value(QLatin1String("width")).toDouble();
-    e.height = o.value(QLatin1String("height")).toDouble();
-    e.font = fontFrom(o.value(QLatin1String("font")), reportFont);
-    e.justify = justifyFromName(o.value(QLatin1String("justify")).toString());
-    e.text = o.value(QLatin1String("text")).toString();
-    e.color = colorFrom(o.value(QLatin1String("color")), Qt::black);
-    e.fill = colorFrom(o.value(QLatin1String("fill")), QColor());
-    e.lineWidth = o.value(QLatin1String("lineWidth")).toDouble(0.75);
-    e.image = imageFrom(o.value(QLatin1String("image")));
-    e.grow = o.value(QLatin1String("grow")).toBool(false);
+    const Owner owner = ofElement(e.name);
+    e.kind = kindFromName(textFrom(o, "kind", owner), e.name);
+    const double extent = limits::extent;
+    e.left = numberFrom(o, "left", 0, -extent, extent, owner);
+    e.top = numberFrom(o, "top", 0, -extent, extent, owner);
+    e.width = numberFrom(o, "width", 0, -extent, extent, owner);
+    e.height = numberFrom(o, "height", 0, -extent, extent, owner);
+    e.font = fontFrom(o, reportFont, owner);
+    e.justify = justifyFromName(textFrom(o, "justify", owner));
+    e.text = textFrom(o, "text", owner);
+    if (e.text.size() > limits::text)
+        throw Damaged(messages::textTooLong.arg(e.name).arg(limits::text));
+    e.color = colorFrom(typed(o, "color", QJsonValue::String, owner), Qt::black);
+    e.fill = colorFrom(typed(o, "fill", QJsonValue::String, owner), QColor());
+    e.lineWidth = numberFrom(o, "lineWidth", 0.75, -limits::fontSize, limits::fontSize, owner);
+    e.image = imageFrom(o, owner);
+    e.grow = flagFrom(o, "grow", false, owner);
     return e;
 }
 
-Report reportFrom(const QJsonObject& o) {
+Report reportFrom(const QJsonObject& o, int& elementsLeft) {
     Report report;
     report.name = o.value(QLatin1String("name")).toString();
     if (report.name.isEmpty())
         throw Damaged(QStringLiteral("rapport sans nom"));
-    const QJsonObject paper = o.value(QLatin1String("paper")).toObject();
-    report.paperWidth = paper.value(QLatin1String("width")).toDouble(report.paperWidth);
-    report.paperHeight = paper.value(QLatin1String("height")).toDouble(report.paperHeight);
-    report.defaultFont = fontFrom(o.value(QLatin1String("font")), Font());
-    report.title = o.value(QLatin1String("title")).toString();
-    report.creator = o.value(QLatin1String("creator")).toString();
-    const QJsonArray pages = o.value(QLatin1String("pages")).toArray();
+    const Owner owner = ofReport(report.name);
+    const QJsonObject paper = typed(o, "paper", QJsonValue::Object, owner).toObject();
+    const QString paperPrefix = QStringLiteral("paper.");
+    report.paperWidth = numberFrom(paper, "width", report.paperWidth, limits::paperMin,
+                                   limits::paperMax, owner, paperPrefix);
+    report.paperHeight = numberFrom(paper, "height", report.paperHeight, limits::paperMin,
+                                    limits::paperMax, owner, paperPrefix);
+    report.defaultFont = fontFrom(o, Font(), owner);
+    report.title = textFrom(o, "title", owner);
+    report.creator = textFrom(o, "creator", owner);
+    const QJsonArray pages = typed(o, "pages", QJsonValue::Array, owner).toArray();
     if (pages.isEmpty())
         throw Damaged(QStringLiteral("le rapport « %1 » n'a aucune page").arg(report.name));
+    if (pages.size() > limits::pages)
+        throw Damaged(messages::tooManyPagesInFile.arg(report.name).arg(limits::pages));
+    // Every element is counted before any is built: a file asking for a million of them
+    // is refused at once.
+    for (const QJsonValue& p : pages) {
+        elementsLeft -= int(std::min<qsizetype>(
+            p.toObject().value(QLatin1String("elements")).toArray().size(), limits::elements + 1));
+        if (elementsLeft < 0)
+            throw Damaged(messages::tooManyElementsInFile.arg(limits::elements));
+    }
     QSet<QString> names;
     for (const QJsonValue& p : pages) {
         Page page;
         page.name = p.toObject().value(QLatin1String("name")).toString();
         for (const QJsonValue& e : p.toObject().value(QLatin1String("elements")).toArray()) {
-            page.elements.push_back(elementFrom(e.toObject(), report.defaultFont));
+            page.elements.push_back(elementFrom(e, report.defaultFont));
             // Elements are found by name: two of one name would leave one unreachable.
             const QString& name = page.elements.back().name;
             if (names.contains(name))
@@ -306,9 +392,13 @@ std::deque<Report> reportsFrom(const QByteArray& bytes) {
     const QJsonObject root = document.object();
     if (root.value(QLatin1String("format")).toString() != formatTag)
         throw Damaged(QStringLiteral("format inconnu"));
+    const QJsonArray all = root.value(QLatin1String("reports")).toArray();
+    if (all.size() > limits::reports)
+        throw Damaged(messages::tooManyReportsInFile.arg(limits::reports));
     std::deque<Report> reports;
-    for (const QJsonValue& r : root.value(QLatin1String("reports")).toArray())
-        reports.push_back(reportFrom(r.toObject()));
+    int elementsLeft = limits::elements;
+    for (const QJsonValue& r : all)
+        reports.push_back(reportFrom(r.toObject(), elementsLeft));
     if (reports.empty())
         throw Damaged(QStringLiteral("aucun rapport"));
     return reports;
@@ -319,10 +409,18 @@ QByteArray readWhole(const QString& path, const QString& unreadableMessage) {
     if (!file.open(QIODevice::ReadOnly))
         throw ReportError(
             unreadableMessage.arg(QDir::toNativeSeparators(path), file.errorString()));
-    QByteArray bytes = file.readAll();
+    // Checked before reading: the whole file is held in memory, then parsed.
+    if (file.size() > limits::fileBytes)
+        throw ReportError(unreadableMessage.arg(QDir::toNativeSeparators(path),
+                                                messages::fileTooLarge.arg(limits::fileBytes)));
+    QByteArray bytes = file.read(limits::fileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw ReportError(
             unreadableMessage.arg(QDir::toNativeSeparators(path), file.errorString()));
+    // A file that grew while it was read, or a device that reports no size.
+    if (bytes.size() > limits::fileBytes)
+        throw ReportError(unreadableMessage.arg(QDir::toNativeSeparators(path),
+                                                messages::fileTooLarge.arg(limits::fileBytes)));
     return bytes;
 }
 
@@ -373,6 +471,8 @@ Page* Report::page(const QString& pageName) {
 }
 
 Page& Report::addPageAfter(const Page& previous, const QString& pageName) {
+    if (pages.size() >= std::size_t(limits::pages))
+        throw ReportError(messages::tooManyPages.arg(limits::pages));
     auto at = pages.begin();
     while (at != pages.end() && &*at != &previous)
         ++at;
@@ -385,6 +485,8 @@ Page& Report::addPageAfter(const Page& previous, const QString& pageName) {
 
 Element& Report::create(Page& page, Kind kind, const QString& requestedName, double left,
                         double top, double width, double height) {
+    if (names_.size() >= limits::elements)
+        throw ReportError(messages::tooManyElements.arg(limits::elements));
     QString name = requestedName;
     if (names_.contains(name)) {
         // Rows request the same names again and again: counting on from the last number

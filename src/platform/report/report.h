@@ -11,6 +11,22 @@
 
 namespace vantrel::report {
 
+// What a report may hold, for templates, page files and filled documents alike. A file
+// beyond these is refused before it is read or built; a filling that would pass them
+// stops with ReportError instead of adding pages or elements without end.
+namespace limits {
+inline constexpr qint64 fileBytes = 32 * 1024 * 1024;
+inline constexpr int pages = 500;         // a report's pages, continuation pages included
+inline constexpr int elements = 100000;   // a report's elements over all its pages
+inline constexpr int reports = 100;       // the reports of one file
+inline constexpr qsizetype text = 100000; // characters of one element's text
+inline constexpr double extent = 1000;    // inches: positions and sizes of elements
+inline constexpr double paperMin = 1;     // inches: the paper's width and height
+inline constexpr double paperMax = 200;   // the largest page a PDF can hold
+inline constexpr double fontSize = 1000;  // points
+inline constexpr qint64 imagePixels = qint64(8000) * 8000;
+} // namespace limits
+
 // A template that cannot be loaded or filled, or an output that cannot be written.
 // The message names the file or the element concerned.
 class ReportError : public std::runtime_error {
