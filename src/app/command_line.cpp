@@ -2,6 +2,8 @@
 
 #include "app/messages.h"
 
+#include <QDir>
+#include <QUrl>
 #include <algorithm>
 
 namespace vantrel::app {
@@ -90,6 +92,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     command.number = values[1];
     command.pdf = values[2];
     return command;
+}
+
+QString fileToOpen(const QStringList& arguments, const QString& currentDir) {
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString path = argument;
+        if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            QUrl url(argument);
+            // "file://localhost/..." names this machine, as "file:///..." does.
+            if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+                url.setHost(QString());
+            if (url.isLocalFile())
+                path = url.toLocalFile();
+        }
+        return QDir::cleanPath(QDir(currentDir).absoluteFilePath(path));
+    }
+    return {};
 }
 
 QString usageText() {

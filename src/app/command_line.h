@@ -30,6 +30,12 @@ struct CommandLine {
 // and other bare arguments are ignored by the window as they always were.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// The company file a desktop start names, as an absolute path: the first argument that
+// is not an option, relative to `currentDir`, or a "file:" URL as file managers pass
+// them (spaces, quotes and accents written as %XX). Empty when there is none. Given
+// the arguments Qt leaves once it has taken its own (-platform, -style ...).
+QString fileToOpen(const QStringList& arguments, const QString& currentDir);
+
 // The help text: how to call the program and what each option does.
 QString usageText();
 

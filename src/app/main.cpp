@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/file_hand_over.h"
 #include "app/main_form.h"
 #include "app/pdf_export_command.h"
 #include "app/startup.h"
@@ -6,7 +7,9 @@
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -36,13 +39,27 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    // The desktop entry the window belongs to, for its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.vantrel.Vantrel"));
 
-    // At most one running program: a second start hands over its command line (which
-    // the running one ignores), brings the running window to the front and ends.
+    // The company file this start names, resolved here: the running program (if any)
+    // works in another folder.
+    const QString file =
+        vantrel::app::fileToOpen(QApplication::arguments().mid(1), QDir::currentPath());
+
+    // At most one running program: a second start hands over its program name and its
+    // file, brings the running window to the front (which opens the file) and ends.
     vantrel::platform::SingleInstanceGuard guard(
         vantrel::platform::SingleInstanceGuard::defaultKey());
-    if (!guard.claim(QApplication::arguments()))
+    QStringList handedOver{QApplication::applicationFilePath()};
+    if (!file.isEmpty())
+        handedOver << file;
+    if (!guard.claim(handedOver))
         return 0;
+    // Starts handed over while this one is still starting wait for its window.
+    vantrel::app::FileHandOver handOver;
+    QObject::connect(&guard, &vantrel::platform::SingleInstanceGuard::anotherStart, &handOver,
+                     &vantrel::app::FileHandOver::receive);
 
     // The standard dialogs (file, print, buttons of Qt's own boxes) speak French.
     QTranslator qtFrench;
@@ -52,19 +69,14 @@ int main(int argc, char* argv[]) {
 
     vantrel::platform::DesktopPlatform desktop;
     vantrel::platform::Platform platform = desktop.platform();
-    auto window =
-        vantrel::app::startVantrel(platform, QLocale::system(), QApplication::applicationDirPath());
+    vantrel::app::StartOptions options;
+    options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.file = file;
+    auto window = vantrel::app::startVantrel(platform, QLocale::system(),
+                                             QApplication::applicationDirPath(), options);
     if (!window)
         return 0;
     desktop.prompts().setParentWindow(window.get());
-
-    QObject::connect(&guard, &vantrel::platform::SingleInstanceGuard::anotherStart, window.get(),
-                     [&window] {
-                         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) |
-                                                Qt::WindowActive);
-                         window->show();
-                         window->raise();
-                         window->activateWindow();
-                     });
+    handOver.setWindow(window.get());
     return QApplication::exec();
 }

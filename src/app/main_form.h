@@ -67,6 +67,11 @@ public:
     void opendbClick();                         // the Open command
     void Crer1Click();                          // the Create command
     void Chemindelabaseencours1Click();         // shows the open database's path
+    // Opens a company file named from outside the window (the command line, a file
+    // manager, a later start of the program) in place of the open one, as the Open
+    // command does but without its closing note. The open file itself is left as it is.
+    // False, after the message, when there is no such file.
+    bool openGivenFile(const QString& path);
     void Quitter1Click();
 
     // The folders and the main list.
@@ -147,8 +152,9 @@ private:
     // written to (this program takes its lock) or only read. False when it ended the
     // sequence (the file cannot be opened, or the user declined to read it only).
     bool connectAndLock(const QString& path, OpenResult& result, bool& tellReadOnly);
-    // The Open command from its fifth step on, for a path already chosen.
-    void openChosenPath(const QString& path, bool created);
+    // The Open command from its fifth step on, for a path already chosen; `note` is the
+    // information shown once the file is open, none when empty.
+    void openChosenPath(const QString& path, const QString& note);
     void rememberPath(const QString& path);
     void selectRememberedFolder();
     void loadFolderList(lists::Folder folder, bool rowsOnly);

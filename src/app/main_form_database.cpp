@@ -13,6 +13,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/command_guard.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
@@ -165,10 +166,10 @@ void TMainForm::opendbClick() {
         platform_.prompts.warning(messages::alreadyOpen);
         return;
     }
-    openChosenPath(chosen, false);
+    openChosenPath(chosen, messages::opened);
 }
 
-void TMainForm::openChosenPath(const QString& path, bool created) {
+void TMainForm::openChosenPath(const QString& path, const QString& note) {
     ClosedbClick();
     if (okbtnClick(path) != OpenResult::Opened)
         return;
@@ -184,7 +185,20 @@ void TMainForm::openChosenPath(const QString& path, bool created) {
     }
     tbNew_->setEnabled(true);
     rememberPath(path);
-    platform_.prompts.information(created ? messages::createdAndOpened : messages::opened);
+    if (!note.isEmpty())
+        platform_.prompts.information(note);
+}
+
+bool TMainForm::openGivenFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        platform_.prompts.warning(messages::databaseMissing.arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (hasDatabase() && file == QFileInfo(dqd.path()))
+        return true;
+    openChosenPath(path, QString());
+    return true;
 }
 
 void TMainForm::Crer1Click() {
@@ -207,7 +221,7 @@ void TMainForm::Crer1Click() {
         dqd.close();
         return;
     }
-    openChosenPath(*file, true);
+    openChosenPath(*file, messages::createdAndOpened);
     if (hasDatabase() && dqd.path() == *file && afterCreatingDatabase) {
         platform_.prompts.information(messages::fillInSettings);
         afterCreatingDatabase();

@@ -56,6 +56,15 @@ inline const QString firstUseCheck = QStringLiteral("Bien compris !");
 inline const QString firstUseRefusal =
     QStringLiteral("Veuillez lire cette information et cocher la case \"Bien compris\"");
 
+// An installed program keeps its demonstration copy in the user's data folder.
+inline const QString dataFolderFailed =
+    QStringLiteral("Le dossier de données « %1 » ne peut pas être créé : la base de données "
+                   "d'exemple ne peut pas y être copiée.\r\r"
+                   "Vérifiez les droits de ce dossier, ou créez votre base de données à l'aide "
+                   "du menu 'Fichier/Base de données'.");
+inline const QString demoCopyFailed = QStringLiteral(
+    "La base de données d'exemple ne peut pas être copiée dans le dossier « %1 ».\r\r"
+    "Vérifiez la place libre sur le disque et les droits de ce dossier.");
 inline const QString databaseGone = QStringLiteral("Le fichier de base de données n'existe plus.");
 inline const QString openFailed = QStringLiteral("Erreur lors de l'ouverture.");
 inline const QString alreadyOpen =
@@ -116,8 +125,10 @@ inline const QString databaseExtension = QStringLiteral("vtdb");
 // run from it (exit code 1), written on the terminal with a line feed after each line.
 inline const QString usage = QStringLiteral(
     "Utilisation :\n"
-    "  vantrel\n"
-    "      ouvre le programme.\n"
+    "  vantrel [BASE.vtdb]\n"
+    "      ouvre le programme, sur la base de données BASE.vtdb quand elle est donnée (un\n"
+    "      chemin ou une adresse « file:// ») ; si Vantrel est déjà ouvert, sa fenêtre\n"
+    "      ouvre cette base de données.\n"
     "  vantrel --export-pdf [--devis] BASE.vtdb NUMÉRO SORTIE.pdf\n"
     "      écrit la facture (le devis avec --devis) de numéro NUMÉRO de la base de données\n"
     "      BASE.vtdb dans le fichier PDF SORTIE.pdf, tel que la commande « Exporter » le fait,\n"

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/commands.h"
+#include "app/demo_database.h"
 #include "app/first_use_form.h"
 #include "app/main_form.h"
 #include "app/messages.h"
@@ -39,7 +40,7 @@ bool isFirstRun(platform::Registry& registry) {
 }
 
 std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, const QLocale& system,
-                                        const QString& programDir) {
+                                        const QString& programDir, const StartOptions& options) {
     TSplashForm splash;
     splash.show();
     splash.repaintNow();
@@ -49,10 +50,6 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
 
     auto window = std::make_unique<TMainForm>(platform, programDir);
     installCommands(*window);
-    // The remembered path, even an empty one, replaces the demonstration database.
-    const QString rememberedPath =
-        platform.registry.read(platform::Store::User, mainGroup, QStringLiteral("dqd_DatabaseName"))
-            .value_or(QDir(programDir).filePath(messages::demoDatabaseName));
     splash.repaintNow();
 
     TfirstUseInfoForm firstUse(platform.prompts, window.get());
@@ -71,6 +68,27 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
         platform.registry.sync();
     }
 
+    // A file that is not there gets its message, and the start goes on as a plain one.
+    if (!options.file.isEmpty() && window->openGivenFile(options.file))
+        return window;
+
+    // The remembered path, even an empty one, replaces the demonstration database.
+    QString rememberedPath;
+    if (const std::optional<QString> remembered = platform.registry.read(
+            platform::Store::User, mainGroup, QStringLiteral("dqd_DatabaseName"))) {
+        rememberedPath = *remembered;
+    } else {
+        const DemoDatabase demo = prepareDemoDatabase(programDir, options.dataDir);
+        if (demo.outcome != DemoDatabase::Outcome::Ready) {
+            window->ClosedbClick();
+            platform.prompts.warning((demo.outcome == DemoDatabase::Outcome::NoDataFolder
+                                          ? messages::dataFolderFailed
+                                          : messages::demoCopyFailed)
+                                         .arg(QDir::toNativeSeparators(options.dataDir)));
+            return window;
+        }
+        rememberedPath = demo.path;
+    }
     if (QFileInfo(rememberedPath).isFile()) {
         window->okbtnClick(rememberedPath);
     } else {

@@ -26,7 +26,8 @@ public:
     static QString defaultKey();
 
 Q_SIGNALS:
-    // Another start handed over its command line (which the program ignores).
+    // Another start handed over its command line: the program's name, then the company
+    // file it names, if any.
     void anotherStart(const QStringList& arguments);
 
 private:
