@@ -122,6 +122,9 @@ QByteArray hybrid(const QByteArray& pages, const QByteArray& xml) {
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setMinimumPDFVersion("1.7");
+    // PDF/A wants an end of line before every "endstream", which the library only
+    // writes when asked.
+    writer.setNewlineBeforeEndstream(true);
     writer.write();
     const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
     return QByteArray(reinterpret_cast<const char*>(out->getBuffer()),
