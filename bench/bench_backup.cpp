@@ -1,58 +1,38 @@
 // Times a backup (archive written, read back and checked, put in place) of a database
-// file of over 100 MB, next to `zip -1 -j` followed by `unzip -t` on the same file.
+// file of over 100 MB, in turns with the same work done by Python's zipfile on the same
+// zlib at level 1: the file deflated into an archive, then every member read back and
+// its checksum tested.
 #include "backup/backup.h"
 #include "db/connection.h"
+#include "pairs.h"
+#include "window_support.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <clocale>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace vantrel;
 
 namespace {
 
-constexpr int runs = 5;
+constexpr int pairs = 5;
 constexpr qint64 minimumSize = 100LL * 1024 * 1024;
 
-double medianMs(const std::function<void()>& work, const std::function<void()>& prepare) {
-    prepare();
-    work(); // warms the page cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void tool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
-        std::exit(1);
-    }
-}
-
-void report(const char* name, double ms) { std::printf("%s: median %.1f ms\n", name, ms); }
+const char* const zipfileScript =
+    "import sys, zipfile\n"
+    "with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED, compresslevel=1) as z:\n"
+    "    z.write(sys.argv[1], 'Dupont.vtdb')\n"
+    "with zipfile.ZipFile(sys.argv[2]) as z:\n"
+    "    sys.exit(1 if z.testzip() is not None else 0)\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // the figures are printed with a decimal point
     if (argc != 2) {
         std::fprintf(stderr, "usage: bench_backup <database>\n");
         return 2;
@@ -67,7 +47,8 @@ int main(int argc, char** argv) {
         db::Connection dqd;
         dqd.open(database);
         while (QFileInfo(database).size() < minimumSize)
-            dqd.exec(QStringLiteral("INSERT INTO Invoices15 SELECT * FROM Invoices15 LIMIT 20000;"));
+            dqd.exec(
+                QStringLiteral("INSERT INTO Invoices15 SELECT * FROM Invoices15 LIMIT 20000;"));
     }
     std::printf("database: %.1f MB\n", double(QFileInfo(database).size()) / 1e6);
 
@@ -77,23 +58,23 @@ int main(int argc, char** argv) {
         QFile::remove(archive);
         QFile::remove(zipped);
     };
-    const double backup = medianMs(
+    const bench::PairTimes times = bench::interleave(
+        pairs,
         [&] {
-            if (backup::writeTestedArchive(database, archive) != backup::ArchiveTest::Passed)
-                std::exit(1);
+            clear();
+            return bench::timeMs([&] {
+                if (backup::writeTestedArchive(database, archive) != backup::ArchiveTest::Passed)
+                    std::exit(1);
+            });
         },
-        clear);
-    const qint64 archiveSize = QFileInfo(archive).size();
-    const double tools = medianMs(
         [&] {
-            tool(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-1"), QStringLiteral("-j"), zipped, database});
-            tool(QStringLiteral("unzip"), {QStringLiteral("-t"), QStringLiteral("-q"), zipped});
-        },
-        clear);
-    report("backup_write_and_test", backup);
-    report("zip_1_and_unzip_t", tools);
-    std::printf("archive: %.1f MB, zip tool: %.1f MB\n", double(archiveSize) / 1e6,
+            clear();
+            return bench::runProgram(
+                QStringLiteral("python3"),
+                {QStringLiteral("-c"), QString::fromLatin1(zipfileScript), database, zipped});
+        });
+    std::printf("archive: %.1f MB, zipfile: %.1f MB\n", double(QFileInfo(archive).size()) / 1e6,
                 double(QFileInfo(zipped).size()) / 1e6);
-    std::printf("ratio backup: %.2f\n", backup / tools);
+    bench::report("backup", times);
     return 0;
 }

@@ -1,48 +1,30 @@
-// Times laying out and exporting a 40-item invoice to PDF (template loaded and filled,
-// page file written, PDF rendered from it), next to a bare QPdfWriter painting the same
-// texts at the same places in the same fonts, measured in the same run.
+// Times laying out and exporting a 40-item invoice with a logo to PDF (template loaded
+// and filled, page file written, PDF rendered from it), in turns with a bare QPdfWriter
+// of the same PDF/A version painting the same texts, lines, boxes and logo at the same
+// places in the same fonts.
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "output/document_output.h"
+#include "pairs.h"
 #include "platform/report/report.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <clocale>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace vantrel;
 
 namespace {
 
-constexpr int runs = 15;
+constexpr int pairs = 15;
 constexpr int items = 40;
-
-double medianMs(const std::function<void()>& work) {
-    work(); // warms the font caches and the allocator
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void figure(const char* name, double ms) {
-    std::printf("%s: median %.1f ms\n", name, ms);
-}
 
 QString quoted(const QString& text) {
     return QLatin1Char('\'') + gvs(text) + QLatin1Char('\'');
@@ -100,31 +82,79 @@ void makeCompanyFile(db::Connection& dqd) {
         quoted(articles) + QStringLiteral(",'');"));
 }
 
-// The baseline: the same texts painted straight onto a QPdfWriter, with no template,
-// no page file and no layout.
+// A company logo of the usual size: a gradient with a frame.
+QImage logo() {
+    QImage image(240, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(40 + x / 2, 80 + y, 160));
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawRect(image.rect().adjusted(4, 4, -5, -5));
+    return image;
+}
+
+// The baseline: every element of the filled report painted straight onto a QPdfWriter,
+// with no template, no page file and no layout.
 void barePdf(const report::Report& filled, const QString& path) {
     QPdfWriter writer(path);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setResolution(1200);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double dpi = writer.logicalDpiX();
+    const auto box = [dpi](const report::Element& e) {
+        return QRectF(e.left * dpi, e.top * dpi, e.width * dpi, e.height * dpi);
+    };
     bool first = true;
     for (const report::Page& page : filled.pages) {
         if (!first)
             writer.newPage();
         first = false;
         for (const report::Element& e : page.elements) {
-            if (e.kind != report::Kind::Text && e.kind != report::Kind::Memo)
-                continue;
-            if (e.text.trimmed().isEmpty())
-                continue;
-            QFont font(e.font.family);
-            font.setPointSizeF(e.font.size);
-            font.setBold(e.font.bold);
-            font.setItalic(e.font.italic);
-            painter.setFont(font);
-            painter.drawText(
-                QPointF(e.left * dpi, e.top * dpi + QFontMetricsF(font, &writer).ascent()), e.text);
+            switch (e.kind) {
+            case report::Kind::Text:
+            case report::Kind::Memo: {
+                if (e.text.trimmed().isEmpty())
+                    continue;
+                QFont font(e.font.family);
+                font.setPointSizeF(e.font.size);
+                font.setBold(e.font.bold);
+                font.setItalic(e.font.italic);
+                painter.setFont(font);
+                painter.setPen(e.font.color);
+                if (e.kind == report::Kind::Text)
+                    painter.drawText(
+                        QPointF(e.left * dpi, e.top * dpi + QFontMetricsF(font, &writer).ascent()),
+                        e.text);
+                else
+                    painter.drawText(box(e), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                     e.text);
+                break;
+            }
+            case report::Kind::Line:
+                painter.setPen(QPen(e.color, e.lineWidth / 72.0 * dpi));
+                if (e.width > 0)
+                    painter.drawLine(box(e).topLeft(), box(e).topRight());
+                else
+                    painter.drawLine(box(e).topLeft(), box(e).bottomLeft());
+                break;
+            case report::Kind::Rect:
+                if (e.fill.isValid())
+                    painter.fillRect(box(e), e.fill);
+                if (e.lineWidth > 0) {
+                    painter.setPen(QPen(e.color, e.lineWidth / 72.0 * dpi));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(box(e));
+                }
+                break;
+            case report::Kind::Bitmap:
+                if (!e.image.isNull())
+                    painter.drawImage(box(e), e.image);
+                break;
+            }
         }
     }
 }
@@ -133,6 +163,7 @@ void barePdf(const report::Report& filled, const QString& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // the figures are printed with a decimal point
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     db::Connection dqd;
@@ -146,15 +177,20 @@ int main(int argc, char** argv) {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("facture.rav"));
     request.money = MoneyFormat::fromSettings(QStringLiteral("2"), QStringLiteral("€"));
 
+    request.logo = logo();
+
     const QString pdf = dir.filePath(QStringLiteral("facture.pdf"));
-    const double exportMs = medianMs(
-        [&] { output::exportDocument(dqd, request, pdf, QStringLiteral("vantr-temp.ndr")); });
     const report::Report filled = output::GenerateReport(dqd, request);
     const QString bare = dir.filePath(QStringLiteral("bare.pdf"));
-    const double bareMs = medianMs([&] { barePdf(filled, bare); });
-
-    figure("pdf_export", exportMs);
-    figure("bare_qpdfwriter", bareMs);
-    std::printf("ratio pdf_export: %.2f\n", exportMs / bareMs);
+    bench::report("pdf_export",
+                  bench::interleave(
+                      pairs,
+                      [&] {
+                          return bench::timeMs([&] {
+                              output::exportDocument(dqd, request, pdf,
+                                                     QStringLiteral("vantr-temp.ndr"));
+                          });
+                      },
+                      [&] { return bench::timeMs([&] { barePdf(filled, bare); }); }));
     return 0;
 }

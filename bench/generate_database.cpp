@@ -1,6 +1,6 @@
-// Writes a large company file in the stored forms: 100 000 invoices of 5 items,
-// 50 000 quotes, 100 000 customers and 20 000 articles. Deterministic, so that every
-// run of the benchmarks reads the same data.
+// Writes a large company file in the stored forms: ROWS invoices of 5 items (100 000
+// unless given), half as many quotes, as many customers and a fifth as many articles.
+// Deterministic, so that every run of the benchmarks reads the same data.
 #include "core/date_text.h"
 #include "core/flags.h"
 #include "core/line_items.h"
@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sqlite3.h>
 
@@ -24,7 +25,8 @@ public:
     void warning(const QString& text) override { fail(text); }
     void error(const QString& text) override { fail(text); }
     void information(const QString& text) override { fail(text); }
-    platform::Answer question(const QString& text, platform::QuestionButtons, platform::QuestionKind) override {
+    platform::Answer question(const QString& text, platform::QuestionButtons,
+                              platform::QuestionKind) override {
         fail(text);
         return platform::Answer::Cancel;
     }
@@ -145,8 +147,9 @@ QList<LineItem> items(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: generate_database <file>\n");
+    const int rows = argc == 3 ? std::atoi(argv[2]) : 100000;
+    if (argc < 2 || argc > 3 || rows < 10 || rows % 10 != 0 || rows % 7919 == 0) {
+        std::fprintf(stderr, "usage: generate_database <file> [rows, a multiple of 10]\n");
         return 2;
     }
     db::Connection dqd;
@@ -160,7 +163,7 @@ int main(int argc, char** argv) {
     sqlite3* db = dqd.handle();
     {
         Insert invoice(db, "INSERT INTO Invoices15 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
-        for (int n = 1; n <= 100000; ++n) {
+        for (int n = 1; n <= rows; ++n) {
             const QList<LineItem> lines = items(5);
             invoice.run({QString::number(n), name(), address(), day(), telephone(), QString(),
                          QStringLiteral("contact@example.fr"), flagWord(pick(2)), flagWord(pick(2)),
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
                          writeLineItems(lines), getcurstring(storedTotal(lines), money)});
         }
         Insert quote(db, "INSERT INTO Quotes15 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);");
-        for (int n = 1; n <= 50000; ++n) {
+        for (int n = 1; n <= rows / 2; ++n) {
             const QList<LineItem> lines = items(5);
             quote.run({QString::number(n), name(), address(), day(), telephone(), QString(),
                        QStringLiteral("contact@example.fr"), flagWord(pick(2)), flagWord(pick(2)),
@@ -177,14 +180,15 @@ int main(int argc, char** argv) {
         }
         Insert customer(db, "INSERT INTO Customers15 VALUES (?,?,?,?,?,?,?);");
         // Inserted out of key order, so that the list's ORDER BY has work to do.
-        for (int i = 0; i < 100000; ++i) {
-            const int account = int((i * 7919L) % 100000) + 1;
+        for (int i = 0; i < rows; ++i) {
+            const int account = int((i * 7919L) % rows) + 1;
             customer.run({QStringLiteral("CL%1").arg(account), name(), address(), telephone(),
                           QString(), QStringLiteral("contact@example.fr"), QString()});
         }
         Insert article(db, "INSERT INTO Articles15 VALUES (?,?,?,?,?);");
-        for (int i = 0; i < 20000; ++i) {
-            const int code = int((i * 7919L) % 20000) + 1;
+        const int articles = rows / 5;
+        for (int i = 0; i < articles; ++i) {
+            const int code = int((i * 7919L) % articles) + 1;
             article.run({QStringLiteral("ART%1").arg(code, 5, 10, QLatin1Char('0')),
                          pickFrom(words) + QStringLiteral(" modèle ") + QString::number(pick(1000)),
                          getcurstring((pick(50000) + 100) / 100.0L, money),

@@ -1,0 +1,81 @@
+// One start of the program on the company file named on its command line, ended as
+// soon as the main thread is idle with the list painted; or, with --empty, the same for
+// an empty Qt main window. The caller times the whole process. --prepare FILE writes
+// the remembered values that make the program show the invoice list without any
+// first-use step.
+#include "app/command_line.h"
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "platform/desktop_platform.h"
+#include "platform/single_instance.h"
+#include "window_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTranslator>
+#include <cstdio>
+
+using namespace vantrel;
+
+int main(int argc, char** argv) {
+    bench::privateSettingsFolders();
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--empty")) {
+        QMainWindow window;
+        window.resize(1000, 700);
+        window.show();
+        bench::waitForPaint(&window);
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("--prepare") && arguments.size() == 2) {
+        platform::DesktopPlatform desktop;
+        platform::Registry& registry = desktop.platform().registry;
+        const QString group = QStringLiteral("MainForm");
+        registry.writeInt(platform::Store::User, group, QStringLiteral("selected_y"),
+                          int(lists::Folder::Invoices) * 60 + 1);
+        registry.writeInt(platform::Store::User, group, QStringLiteral("Periodbox_ItemIndex"), 0);
+        registry.writeInt(platform::Store::User, group, QStringLiteral("Filterbox_ItemIndex"), 0);
+        registry.writeBool(platform::Store::User, group, QStringLiteral("firstuse"), false);
+        registry.write(platform::Store::User, group, QStringLiteral("dqd_DatabaseName"),
+                       arguments[1]);
+        registry.write(platform::Store::Machine, QStringLiteral("v3"), QStringLiteral("FI"),
+                       QStringLiteral("0"));
+        registry.sync();
+        return 0;
+    }
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: bench_startup FILE | --empty | --prepare FILE\n");
+        return 2;
+    }
+
+    // As the program's own start, with the file named on its command line.
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.vantrel.Vantrel"));
+    const QString file = app::fileToOpen(arguments, QDir::currentPath());
+    platform::SingleInstanceGuard guard(platform::SingleInstanceGuard::defaultKey());
+    if (!guard.claim({QApplication::applicationFilePath(), file}))
+        return 1;
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+    platform::DesktopPlatform desktop;
+    platform::Platform platform = desktop.platform();
+    app::StartOptions options;
+    options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.file = file;
+    auto window =
+        app::startVantrel(platform, QLocale::system(), QApplication::applicationDirPath(), options);
+    if (!window || !window->hasDatabase())
+        return 1;
+    desktop.prompts().setParentWindow(window.get());
+    const lists::MainListModel& model = window->listModel();
+    bench::waitForPaint(window->listview()->viewport(), [&] { return model.rowCount() > 0; });
+    return 0;
+}
