@@ -54,6 +54,10 @@ void TMainForm::connectWorkArea() {
             &TMainForm::blvSelectItem);
     connect(list, &QTableView::activated, this, [this] { runCommand(Command::Modify); });
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMainForm::sortByHeader);
+    // The second of two quick clicks reaches the header as a double-click only: it
+    // reverses the direction as a click does.
+    connect(list->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &TMainForm::sortByHeader);
     connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!buildingColumns_)
             listviewColumnSized();

@@ -439,6 +439,26 @@ private Q_SLOTS:
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     }
 
+    // Two quick clicks on a header are two clicks: each reverses the direction, as two
+    // slow ones do, although the system reports the second as a double-click.
+    void quickHeaderClicks() {
+        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
+        openFixture();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QHeaderView* header = window->listview()->horizontalHeader();
+        const QPoint customer = header->viewport()->mapTo(
+            window.get(), QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, customer);
+        QCOMPARE(column(2), (QStringList{"Bernard", "Dupont", "Martin"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, customer);
+        QCOMPARE(column(2), (QStringList{"Martin", "Dupont", "Bernard"}));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, customer);
+        QCOMPARE(column(2), (QStringList{"Martin", "Dupont", "Bernard"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+
     // Quitting with "Clients" shown stores 121 and the next start comes back to it; a
     // column resized in "Factures" comes back, the other folders keep theirs.
     void layoutRoundTrip() {
