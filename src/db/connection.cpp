@@ -63,7 +63,9 @@ void Connection::connect(const QString& path, int flags) {
     close();
     sqlite3* db = nullptr;
     const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    // The program uses its connection from one thread only: SQLite's own locking of
+    // every call would only cost time on each row read.
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const Error error = engineError(db, rc);
         sqlite3_close(db);
