@@ -78,6 +78,13 @@ public:
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
 
+    // Binds `text` to the statement's parameter `index` (from 1); the bytes are copied.
+    void bind(int index, const QByteArray& text) {
+        if (stmt_ && sqlite3_bind_text(stmt_, index, text.constData(), int(text.size()),
+                                       SQLITE_TRANSIENT) != SQLITE_OK)
+            fail();
+    }
+
     bool next() {
         if (!stmt_)
             return false;
@@ -160,21 +167,82 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
     }
 }
 
-void readCatalogue(db::Connection& dqd, const QString& sql, const QString& filter,
+// Whether the UTF-8 `text`, with A to Z folded, contains `folded` (UTF-8, already
+// folded). Bytes of other characters are never in A to Z, and UTF-8 matches only on
+// character boundaries, so this is the same test as on the decoded texts.
+bool containsFoldedUtf8(QByteArrayView text, QByteArrayView folded) {
+    const qsizetype n = folded.size();
+    if (n == 0)
+        return true;
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c; };
+    const char* t = text.data();
+    const char* f = folded.data();
+    for (qsizetype i = 0, last = text.size() - n; i <= last; ++i) {
+        if (fold(t[i]) != f[0])
+            continue;
+        qsizetype k = 1;
+        while (k < n && fold(t[i + k]) == f[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+// `text` as a LIKE pattern matching it anywhere, its wildcards and escape character
+// escaped with a backslash.
+QByteArray likeAnywhere(const QByteArray& text) {
+    QByteArray pattern;
+    pattern.reserve(text.size() + 2);
+    pattern += '%';
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
+
+// The text up to the first CR or LF, from its UTF-8 bytes.
+QString firstLineUtf8(QByteArrayView bytes) {
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return bytes.data() ? QString::fromUtf8(bytes.first(end)) : QString();
+}
+
+// `columns` are the key, the filtered name, the third and fourth columns; `table` and
+// `key` name the table and its key. The filter narrows the rows in the query (LIKE
+// folds A to Z too, and the engine then sorts only the rows kept); each row kept is
+// checked again on its bytes, so the rule holds even with an engine whose LIKE would
+// fold more letters. Nothing is decoded for a row that is left out.
+void readCatalogue(db::Connection& dqd, const QString& columns, const QString& table,
+                   const QString& name, const QString& key, const QString& filter,
                    bool firstLineOfThird, QList<ListRow>& rows) {
-    const QString folded = foldedAz(trimmedFilter(filter));
+    const QByteArray folded = foldedAz(trimmedFilter(filter)).toUtf8();
     const bool filtering = !folded.isEmpty();
-    dqd.forEachRow(sql, [&](const QStringList& values) {
-        if (filtering && !containsFolded(values[1], folded))
-            return;
+    // LIKE reads its pattern up to a NUL character: such a filter is left to the
+    // byte check alone.
+    const bool inQuery = filtering && !folded.contains('\0');
+    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral("  FROM ") + table;
+    if (inQuery)
+        sql += QStringLiteral(" WHERE ") + name + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
+    sql += QStringLiteral(" ORDER BY ") + key + QStringLiteral(" COLLATE NoCase;");
+    Rows catalogue(dqd, sql);
+    if (inQuery)
+        catalogue.bind(1, likeAnywhere(folded));
+    while (catalogue.next()) {
+        if (filtering && !containsFoldedUtf8(catalogue.bytes(1), folded))
+            continue;
         ListRow row;
         row.reserve(catalogueColumns);
-        row.append(values[0]);
-        row.append(values[1]);
-        row.append(firstLineOfThird ? firstLine(values[2]) : values[2]);
-        row.append(values[3]);
+        row.append(catalogue.text(0));
+        row.append(catalogue.text(1));
+        row.append(firstLineOfThird ? firstLineUtf8(catalogue.bytes(2)) : catalogue.text(2));
+        row.append(catalogue.text(3));
         rows.append(std::move(row));
-    });
+    }
 }
 
 } // namespace
@@ -204,17 +272,15 @@ void readquotes(db::Connection& dqd, const DocumentChoices& choices, const Money
 }
 
 void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
-    readCatalogue(dqd,
-                  QStringLiteral("SELECT Account, Customer, Address, Tel  FROM Customers15 ORDER "
-                                 "BY Account COLLATE NoCase;"),
-                  filter, true, rows);
+    readCatalogue(dqd, QStringLiteral("Account, Customer, Address, Tel"),
+                  QStringLiteral("Customers15"), QStringLiteral("Customer"),
+                  QStringLiteral("Account"), filter, true, rows);
 }
 
 void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
-    readCatalogue(dqd,
-                  QStringLiteral("SELECT Code, Description, Price, Quantity  FROM Articles15 ORDER "
-                                 "BY Code COLLATE NoCase;"),
-                  filter, false, rows);
+    readCatalogue(dqd, QStringLiteral("Code, Description, Price, Quantity"),
+                  QStringLiteral("Articles15"), QStringLiteral("Description"),
+                  QStringLiteral("Code"), filter, false, rows);
 }
 
 bool foldedContains(const QString& text, const QString& filter) {

@@ -1,11 +1,11 @@
 #include "lists/main_list_model.h"
 
 #include "lists/list_columns.h"
+#include "lists/row_order.h"
 
 #include <QColor>
 #include <QFont>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace vantrel::lists {
@@ -103,27 +103,7 @@ QVariant MainListModel::headerData(int section, Qt::Orientation orientation, int
 void MainListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= columnCount())
         return;
-    const bool descending = order == Qt::DescendingOrder;
-    std::vector<int> permutation(size_t(rows_.size()));
-    std::iota(permutation.begin(), permutation.end(), 0);
-    static const QString none;
-    auto cell = [this](int row, int c) -> const QString& {
-        const ListRow& cells = rows_[row];
-        return c < cells.size() ? cells[c] : none;
-    };
-    // Strict ordering on (column text by character codes, then the key without regard
-    // to case when another column is sorted); a stable sort keeps the loading order of
-    // rows equal in both.
-    auto less = [&](int a, int b) {
-        const int first = descending ? b : a;
-        const int second = descending ? a : b;
-        const int byColumn =
-            QString::compare(cell(first, column), cell(second, column), Qt::CaseSensitive);
-        if (byColumn != 0 || column == 0)
-            return byColumn < 0;
-        return QString::compare(cell(first, 0), cell(second, 0), Qt::CaseInsensitive) < 0;
-    };
-    std::stable_sort(permutation.begin(), permutation.end(), less);
+    const std::vector<int> permutation = sortedRowOrder(rows_, column, order);
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPosition(permutation.size());

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void customerFilter();
     void articleFilter_data();
     void articleFilter();
+    void filterTexts_data();
+    void filterTexts();
     void foldedContains_data();
     void foldedContains();
     void customerRows();
@@ -106,6 +108,47 @@ void CatalogueListsTest::articleFilter() {
     QFETCH(QStringList, shown);
     QList<ListRow> rows;
     readarticles(file->dqd, filter, rows);
+    QCOMPARE(column(rows, 0), shown);
+}
+
+// Names whose characters mean something to a query pattern, or that are empty, are
+// filtered as any other text.
+void CatalogueListsTest::filterTexts_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("percent sign") << "%" << QStringList{"CL10"};
+    QTest::newRow("percent inside") << "0% r" << QStringList{"CL10"};
+    QTest::newRow("underscore") << "_" << QStringList{"CL11"};
+    QTest::newRow("backslash") << "\\" << QStringList{"CL12"};
+    QTest::newRow("backslash and underscore") << "\\_" << QStringList{};
+    QTest::newRow("apostrophe") << "l'a" << QStringList{"CL13"};
+    QTest::newRow("sharp s is no SS") << "STRASSE" << QStringList{};
+    QTest::newRow("sharp s as typed") << "STRAß" << QStringList{"CL14"};
+    QTest::newRow("tab and blanks only")
+        << "\t  \t" << QStringList{"CL1", "CL10", "CL11", "CL12", "CL13", "CL14", "CL15", "CL16",
+                                   "CL2", "CL3",  "CL4",  "CL5",  "CL6",  "CL7",  "CL8",  "CL9"};
+    QTest::newRow("e with a combining accent")
+        << QString::fromUtf8("e\xCC\x81") << QStringList{"CL15"};
+    QTest::newRow("ligature oe outside A to Z") << "OEUVRE" << QStringList{};
+    QTest::newRow("ligature oe as typed") << "œuvre" << QStringList{"CL16"};
+}
+
+void CatalogueListsTest::filterTexts() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    const QStringList columns = {"Account", "Customer"};
+    file->insert(QStringLiteral("Customers15"), columns, {"CL10", "Remise 50% réseau"});
+    file->insert(QStringLiteral("Customers15"), columns, {"CL11", "atelier_bois"});
+    file->insert(QStringLiteral("Customers15"), columns, {"CL12", "C:\\Partage"});
+    file->insert(QStringLiteral("Customers15"), columns, {"CL13", "Boulangerie de l'Abbaye"});
+    file->insert(QStringLiteral("Customers15"), columns, {"CL14", "Straßenbau"});
+    file->insert(QStringLiteral("Customers15"), columns,
+                 {"CL15", QString::fromUtf8("Cafe\xCC\x81 du Port")});
+    file->insert(QStringLiteral("Customers15"), columns, {"CL16", "Œuvre et œuvres"});
+    file->dqd.exec(QStringLiteral("INSERT INTO Customers15 (Account, Customer) VALUES ('CL8', ''), "
+                                  "('CL9', NULL);"));
+    QList<ListRow> rows;
+    ReadCustomers(file->dqd, filter, rows);
     QCOMPARE(column(rows, 0), shown);
 }
 

@@ -12,6 +12,7 @@ using namespace vantrel::lists;
 
 Q_DECLARE_METATYPE(Folder)
 Q_DECLARE_METATYPE(Qt::SortOrder)
+Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
 
@@ -20,6 +21,21 @@ QStringList firstColumn(const MainListModel& model) {
     for (int r = 0; r < model.rowCount(); ++r)
         keys << model.key(r);
     return keys;
+}
+
+// The rows sorted by plain text comparisons: the column by character codes, then the
+// first column with Qt's case-insensitive comparison, a stable sort for the rest.
+QList<ListRow> sortedByTextComparison(QList<ListRow> rows, int column, Qt::SortOrder order) {
+    const auto cell = [](const ListRow& row, int c) { return c < row.size() ? row[c] : QString(); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& x, const ListRow& y) {
+        const ListRow& a = order == Qt::AscendingOrder ? x : y;
+        const ListRow& b = order == Qt::AscendingOrder ? y : x;
+        const int byColumn = QString::compare(cell(a, column), cell(b, column), Qt::CaseSensitive);
+        if (byColumn != 0 || column == 0)
+            return byColumn < 0;
+        return QString::compare(cell(a, 0), cell(b, 0), Qt::CaseInsensitive) < 0;
+    });
+    return rows;
 }
 
 } // namespace
@@ -34,6 +50,8 @@ private Q_SLOTS:
     void rowEdits();
     void sorting_data();
     void sorting();
+    void sortingTrickyTexts_data();
+    void sortingTrickyTexts();
     void sortKeepsPersistentIndexes();
     void sortClicks_data();
     void sortClicks();
@@ -144,6 +162,70 @@ void MainListModelTest::sorting() {
                     {"e", "09/02/2027", "DUPONT"}});
     model->sort(column, order);
     QCOMPARE(firstColumn(*model), keys);
+}
+
+void MainListModelTest::sortingTrickyTexts_data() {
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending"); // the keys; descending is checked too
+    QTest::newRow("accents outside A to Z fold as Qt folds them")
+        << QList<QStringList>{{"é", "x"}, {"E", "x"}, {"É", "x"}, {"e", "x"}, {"f", "x"}} << 1
+        << QStringList{"E", "e", "f", "é", "É"};
+    QTest::newRow("the key column itself by codes")
+        << QList<QStringList>{{"é", "x"}, {"E", "x"}, {"É", "x"}, {"e", "x"}, {"f", "x"}} << 0
+        << QStringList{"E", "e", "f", "É", "é"};
+    QTest::newRow("equal keys keep their loading order")
+        << QList<QStringList>{{"b", "2", "first"}, {"A", "1"}, {"B", "2", "second"}, {"b", "2"}}
+        << 1 << QStringList{"A", "b", "B", "b"};
+    QTest::newRow("empty texts and missing cells read alike")
+        << QList<QStringList>{{"b", ""}, {"a"}, {"", "x"}, {"C", ""}, {"", ""}} << 1
+        << QStringList{"", "a", "b", "C", ""};
+    QTest::newRow("texts alike in their first characters")
+        << QList<QStringList>{{"1", "Dupont SARL"},
+                              {"2", "Dupont"},
+                              {"3", "Dupont SA"},
+                              {"4", "Dupond"},
+                              {"5", "Dupont SA"}}
+        << 1 << QStringList{"4", "2", "3", "5", "1"};
+    QTest::newRow("a NUL character after a shorter text")
+        << QList<QStringList>{{"1", QStringLiteral("ab") + QChar(0)}, {"2", "ab"}, {"3", "a"}} << 1
+        << QStringList{"3", "2", "1"};
+    QTest::newRow("keys alike in their first characters")
+        << QList<QStringList>{{"FA-2026-010", "x"},
+                              {"fa-2026-001", "x"},
+                              {"FA-2026-0011", "x"},
+                              {"FA-2026", "x"}}
+        << 1 << QStringList{"FA-2026", "fa-2026-001", "FA-2026-0011", "FA-2026-010"};
+    QTest::newRow("letters outside the first plane and sharp s")
+        << QList<QStringList>{{QString::fromUtf8("\xF0\x90\x90\x80"), "x"},
+                              {"z", "x"},
+                              {QString::fromUtf8("\xF0\x90\x90\xA8"), "x"},
+                              {"ß", "x"},
+                              {"SS", "x"},
+                              {"ss", "x"}}
+        << 1 << QStringList{"SS",
+                            "ss",
+                            "z",
+                            "ß",
+                            QString::fromUtf8("\xF0\x90\x90\x80"),
+                            QString::fromUtf8("\xF0\x90\x90\xA8")};
+}
+
+void MainListModelTest::sortingTrickyTexts() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    model->setFolder(Folder::Invoices);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        model->setRows(rows);
+        model->sort(column, order);
+        QList<ListRow> shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->rowAt(r);
+        QCOMPARE(shown, sortedByTextComparison(rows, column, order));
+        if (order == Qt::AscendingOrder)
+            QCOMPARE(firstColumn(*model), ascending);
+    }
 }
 
 void MainListModelTest::sortKeepsPersistentIndexes() {
