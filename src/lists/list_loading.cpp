@@ -8,6 +8,9 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace vantrel::lists {
 namespace {
@@ -57,6 +60,34 @@ QString trimmedFilter(const QString& filter) {
         --end;
     return filter.mid(begin, end - begin);
 }
+
+// Texts that repeat down a list (dates, customer names) are made once and shared by
+// every row that shows them: fewer allocations to make and, at the next load, to free.
+// Past a few thousand distinct texts the column is not one that repeats, and the rest
+// are made one by one.
+class SharedTexts {
+public:
+    QString text(QByteArrayView bytes) {
+        if (!bytes.data())
+            return {};
+        const std::string_view key(bytes.data(), size_t(bytes.size()));
+        const auto found = texts_.find(key);
+        if (found != texts_.end())
+            return found->second;
+        QString made = QString::fromUtf8(bytes);
+        if (texts_.size() < maximum)
+            texts_.emplace(std::string(key), made);
+        return made;
+    }
+
+private:
+    static constexpr size_t maximum = 4096;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+};
 
 // Steps one statement on the connection and hands out its columns one by one, so
 // that a list of 100 000 documents converts only what it shows: the stored Total is
@@ -147,8 +178,10 @@ enum DocumentColumn {
 void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, const DateSpan& span,
                    const MoneyFormat& money, QList<ListRow>& rows) {
     Rows documents(dqd, sql);
+    SharedTexts dates;
+    SharedTexts customers;
     while (documents.next()) {
-        QString dat = documents.text(datColumn);
+        QString dat = dates.text(documents.bytes(datColumn));
         if (betweenDates) {
             if (!span.contains(requireDateText(dat)))
                 continue;
@@ -159,7 +192,7 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
         row.reserve(documentColumns);
         row.append(documents.text(numColumn));
         row.append(std::move(dat));
-        row.append(documents.text(customerColumn));
+        row.append(customers.text(documents.bytes(customerColumn)));
         row.append(documents.flag(printedColumn));
         row.append(documents.flag(flagColumn));
         row.append(total);

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void quotesListed();
     void invoiceRow();
     void quoteRow();
+    void repeatedTexts();
     void failureKeepsRowsRead_data();
     void failureKeepsRowsRead();
     void engineError();
@@ -192,6 +193,27 @@ void DocumentListsTest::quoteRow() {
     QList<ListRow> rows;
     readquotes(file->dqd, {2, 0, {}, day("03/12/2026")}, euros, rows);
     QCOMPARE(rows, (QList<ListRow>{{"7", "03/12/2026", "Durand", "Oui", "Oui", "56,46 €"}}));
+}
+
+// Dates and names that repeat down the list are read once; texts that differ only by
+// case, a blank or an accent stay apart, and a missing name stays empty.
+void DocumentListsTest::repeatedTexts() {
+    const QStringList names = {"Durand", "durand", "Durand ", "Durand", "Durând", ""};
+    for (int i = 0; i < names.size(); ++i)
+        file->invoice(QString::number(20 + i), QStringLiteral("03/01/2027"), QStringLiteral("Non"),
+                      QStringLiteral("Non"), {}, names[i]);
+    file->dqd.exec(QStringLiteral(
+        "INSERT INTO Invoices15 (Num, Dat, Customer) VALUES ('26', '03/01/2027', NULL);"));
+    QList<ListRow> rows;
+    Selecting(file->dqd, {2, 0, {}, day("03/01/2027")}, euros, rows);
+    QStringList customers, dates;
+    for (const ListRow& row : rows) {
+        customers << row.value(2);
+        dates << row.value(1);
+    }
+    QCOMPARE(numbers(rows), (QStringList{"20", "21", "22", "23", "24", "25", "26"}));
+    QCOMPARE(customers, names + QStringList{""});
+    QCOMPARE(dates, QStringList(7, QStringLiteral("03/01/2027")));
 }
 
 void DocumentListsTest::failureKeepsRowsRead_data() {
