@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
     // The desktop entry the window belongs to, for its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.vantrel.Vantrel"));
+    // Installed, the icon theme holds the program's icon under the same name.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.vantrel.Vantrel")));
 
     // The company file this start names, resolved here: the running program (if any)
     // works in another folder.
