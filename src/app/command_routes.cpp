@@ -15,6 +15,7 @@ bool CommandRoutes::offered(lists::Folder folder, Command command) {
     case Command::Transfer:
         return folder == lists::Folder::Quotes;
     case Command::MarkPaid:
+    case Command::ExportFacturx: // a structured invoice is an invoice's, never a quote's
         return folder == lists::Folder::Invoices;
     }
     return false;
@@ -30,6 +31,7 @@ bool CommandRoutes::writes(Command command) {
         return true;
     case Command::Print: // its "printed" mark is left out on a file that is only read
     case Command::Export:
+    case Command::ExportFacturx:
     case Command::Email:
         return false;
     }

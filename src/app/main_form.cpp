@@ -99,6 +99,8 @@ void TMainForm::buildMenus() {
     editionMenu_->addSeparator();
     mnExport_ = editionMenu_->addAction(QStringLiteral("Exporter"), this,
                                         [this] { runCommand(Command::Export); });
+    mnExportFacturx_ = editionMenu_->addAction(messages::facturxCommand, this,
+                                               [this] { runCommand(Command::ExportFacturx); });
     mnPrint_ = editionMenu_->addAction(QStringLiteral("Imprimer"), this,
                                        [this] { runCommand(Command::Print); });
     connect(editionMenu_, &QMenu::aboutToShow, this, &TMainForm::editionClick);
@@ -157,6 +159,7 @@ void TMainForm::buildContextMenu() {
     item(QStringLiteral("Marquer comme payée"), Command::MarkPaid);
     lvpop_->addSeparator();
     item(QStringLiteral("Exporter"), Command::Export);
+    item(messages::facturxCommand, Command::ExportFacturx);
     item(QStringLiteral("Imprimer"), Command::Print);
     connect(workArea_->listview(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) {
@@ -187,24 +190,27 @@ void TMainForm::blvSelectItem() {
     tbDelete_->setEnabled(selected);
     workArea_->buprint()->setEnabled(selected);
     workArea_->buexport()->setEnabled(selected);
+    workArea_->bufacturx()->setEnabled(selected);
     workArea_->BUCONVERT()->setEnabled(selected);
     workArea_->bumail()->setEnabled(selected);
 }
 
 void TMainForm::LvpopPopup() {
     const QList<QAction*> items = lvpop_->actions();
-    // Nouveau, Modifier, Supprimer, -, Transférer, Marquer, -, Exporter, Imprimer
+    // Nouveau, Modifier, Supprimer, -, Transférer, Marquer, -, Exporter, Factur-X, Imprimer
     const lists::Folder folder = lastLoaded_.value_or(lists::Folder::Quotes);
     const bool documents = lists::isDocumentFolder(folder);
+    const bool invoices = folder == lists::Folder::Invoices;
     const bool selected = selectedRow() >= 0;
     items[4]->setVisible(folder == lists::Folder::Quotes);
-    items[5]->setVisible(folder == lists::Folder::Invoices);
+    items[5]->setVisible(invoices);
     items[3]->setVisible(documents);
     items[6]->setVisible(documents);
     items[7]->setVisible(documents);
-    items[8]->setVisible(documents);
+    items[8]->setVisible(invoices);
+    items[9]->setVisible(documents);
     items[0]->setEnabled(true);
-    for (int i : {1, 2, 4, 5, 7, 8})
+    for (int i : {1, 2, 4, 5, 7, 8, 9})
         items[i]->setEnabled(selected);
 }
 
@@ -214,6 +220,8 @@ void TMainForm::editionClick() {
     mnDelete_->setEnabled(tbDelete_->isEnabled());
     const bool documents = hasDatabase() && lastLoaded_ && lists::isDocumentFolder(*lastLoaded_);
     mnExport_->setEnabled(documents && workArea_->buexport()->isEnabled());
+    const bool invoices = documents && *lastLoaded_ == lists::Folder::Invoices;
+    mnExportFacturx_->setEnabled(invoices && workArea_->bufacturx()->isEnabled());
     mnPrint_->setEnabled(documents && workArea_->buprint()->isEnabled());
 }
 

@@ -124,6 +124,7 @@ public:
     QAction* mnModify() const { return mnModify_; }
     QAction* mnDelete() const { return mnDelete_; }
     QAction* mnExport() const { return mnExport_; }
+    QAction* mnExportFacturx() const { return mnExportFacturx_; }
     QAction* mnPrint() const { return mnPrint_; }
     QAction* mnCalc() const { return mnCalc_; }
     QAction* mnNotepad() const { return mnNotepad_; }
@@ -197,6 +198,7 @@ private:
     QAction* mnModify_ = nullptr;
     QAction* mnDelete_ = nullptr;
     QAction* mnExport_ = nullptr;
+    QAction* mnExportFacturx_ = nullptr;
     QAction* mnPrint_ = nullptr;
     QAction* mnCalc_ = nullptr;
     QAction* mnNotepad_ = nullptr;

@@ -66,6 +66,7 @@ void TMainForm::connectWorkArea() {
     const std::pair<QToolButton*, Command> documentTools[] = {
         {workArea_->buprint(), Command::Print},
         {workArea_->buexport(), Command::Export},
+        {workArea_->bufacturx(), Command::ExportFacturx},
         {workArea_->BUCONVERT(), Command::Transfer},
         {workArea_->bumail(), Command::Email}};
     for (const auto& [button, command] : documentTools)

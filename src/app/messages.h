@@ -183,5 +183,17 @@ inline const QString xmlNotWritten =
 // The pages of a hybrid invoice before its XML is joined to them.
 inline const QString pagesFileName = QStringLiteral("pages.pdf");
 inline const QString exportFailed = QStringLiteral("L'exportation en PDF a échoué : %1");
+inline const QString scratchNotMade =
+    QStringLiteral("Le dossier temporaire des pages n'a pas pu être créé : %1");
+
+// The Factur-X export of the main window: the Edition menu's and the list's item, the
+// document toolbar's button, its save dialog, and the ordinary export's offer when an
+// invoice set to be exported as Factur-X still lacks data.
+inline const QString facturxCommand = QStringLiteral("Exporter en &Factur-X...");
+inline const QString facturxButton = QStringLiteral("Exporter en Factur-X");
+inline const QString facturxTitle = QStringLiteral("Exportation en Factur-X");
+inline const QString plainPdfOffer =
+    QStringLiteral("%1\r\rVoulez-vous l'exporter en PDF ordinaire, sans ses données de facture "
+                   "électronique ?");
 
 } // namespace vantrel::app::messages

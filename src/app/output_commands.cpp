@@ -1,16 +1,15 @@
-// Printing, PDF export and e-mail of the selected quote or invoice, the printer set-up,
-// and the tools and help menus.
+// Printing and e-mail of the selected quote or invoice, the printer set-up, and the
+// tools and help menus; the exports come with them.
 #include "app/output_commands.h"
 
 #include "app/about_box.h"
+#include "app/export_commands.h"
 #include "app/main_form.h"
 #include "output/document_output.h"
 #include "output/messages.h"
 #include "platform/command_guard.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
@@ -77,42 +76,6 @@ void buprintClick(TMainForm& window, ReportPrinter& printer, DocumentKind kind) 
     }
 }
 
-QString initialExportPath(const TMainForm& window, const QString& name) {
-    // The proposed name, in the folder the last PDF went to.
-    if (window.exdFileName.isEmpty())
-        return name;
-    return QFileInfo(window.exdFileName).dir().filePath(name);
-}
-
-void buexport1Click(TMainForm& window, DocumentKind kind) {
-    const int row = window.selectedRow();
-    if (row < 0)
-        return;
-    const platform::Platform& p = window.platform();
-    const lists::ListRow cells = window.listModel().rowAt(row);
-    platform::FileDialogRequest dialog;
-    dialog.title = output::messages::exportTitle;
-    dialog.filter = output::messages::pdfFilter;
-    dialog.defaultExtension = output::messages::pdfExtension;
-    dialog.initialPath =
-        initialExportPath(window, output::defaultPdfName(kind, cells.value(1), cells.value(2)));
-    dialog.confirmOverwrite = true;
-    const std::optional<QString> path = p.prompts.saveFile(dialog);
-    if (!path)
-        return;
-    window.exdFileName = *path;
-    platform::guardCommand(p.prompts, [&] {
-        output::exportDocument(window.dqd, reportRequest(window, kind, cells.value(0)), *path,
-                               output::messages::pageFileName);
-        // The desktop's verdict may come after this command has ended: the message
-        // keeps its own copy of the path.
-        platform::Prompts& prompts = p.prompts;
-        p.shell.open(*path, [&prompts, shown = QDir::toNativeSeparators(*path)] {
-            prompts.information(output::messages::pdfNotOpened(shown));
-        });
-    });
-}
-
 void bumailClick(TMainForm& window, DocumentKind kind) {
     const int row = window.selectedRow();
     if (row < 0)
@@ -172,10 +135,9 @@ OutputWindows installOutputCommands(TMainForm& window) {
         const DocumentKind kind = kindOf(folder);
         window.routes.plug(folder, Command::Print,
                            [&window, printer, kind] { buprintClick(window, *printer, kind); });
-        window.routes.plug(folder, Command::Export,
-                           [&window, kind] { buexport1Click(window, kind); });
         window.routes.plug(folder, Command::Email, [&window, kind] { bumailClick(window, kind); });
     }
+    installExportCommands(window);
 
     OutputWindows windows{addPrinterSetup(window), new TAboutBox(p.shell, &window)};
     QObject::connect(windows.printerSetup, &QAction::triggered, &window, [&window, printer] {

@@ -1,12 +1,12 @@
 #include "app/pdf_export_command.h"
 
 #include "app/command_line.h"
+#include "app/facturx_file.h"
 #include "app/messages.h"
 #include "core/error.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "einvoicing/facturx_pdf.h"
 #include "einvoicing/facturx_xml.h"
 #include "output/document_output.h"
 #include "output/messages.h"
@@ -133,9 +133,10 @@ void writeXml(const CommandLine& command) {
             messages::xmlNotWritten.arg(shown(command.pdf), file.errorString()))};
 }
 
-// The pages of the document, as the export command of the window writes them.
-void writePages(db::Connection& dqd, const CommandLine& command, const QString& number,
-                const QString& programDir, const QString& pdfPath, const QTemporaryDir& scratch) {
+// What the layout needs to fill the template with the document, as the export command
+// of the window gives it.
+output::ReportRequest commandLineRequest(db::Connection& dqd, const CommandLine& command,
+                                         const QString& number, const QString& programDir) {
     const settings::CompanySettings company = settings::loadsettings(dqd);
     output::ReportRequest request;
     request.kind = command.kind;
@@ -145,37 +146,30 @@ void writePages(db::Connection& dqd, const CommandLine& command, const QString& 
     request.money = company.moneyFormat();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         request.screenDpi = screen->logicalDotsPerInch();
-    output::exportDocument(dqd, request, pdfPath, scratch.filePath(output::messages::pageFileName));
-}
-
-// The page file goes to a folder of its own: a script may run from a folder it cannot
-// write to, and two exports side by side must not share it.
-void checkScratch(const QTemporaryDir& scratch) {
-    if (!scratch.isValid())
-        throw Refusal{messages::exportFailed.arg(scratch.errorString())};
+    return request;
 }
 
 void writePdf(const CommandLine& command, const QString& programDir) {
     db::Connection dqd;
     const QString number = openDocument(command, dqd);
+    // The page file goes to a folder of its own: a script may run from a folder it cannot
+    // write to, and two exports side by side must not share it.
     QTemporaryDir scratch;
-    checkScratch(scratch);
-    writePages(dqd, command, number, programDir, command.pdf, scratch);
+    if (!scratch.isValid())
+        throw Refusal{messages::exportFailed.arg(scratch.errorString())};
+    output::exportDocument(dqd, commandLineRequest(dqd, command, number, programDir), command.pdf,
+                           scratch.filePath(output::messages::pageFileName));
 }
 
 // The hybrid invoice: the structured invoice first, so that an incomplete invoice is
-// refused before any page is drawn, then the pages in the scratch folder, then both
-// joined at the destination.
+// refused before any page is drawn, then the file written as the window writes it.
 void writeFacturx(const CommandLine& command, const QString& programDir) {
     db::Connection dqd;
     const QString number = openDocument(command, dqd);
     const QByteArray xml = invoiceXml(dqd, command, number);
-    QTemporaryDir scratch;
-    checkScratch(scratch);
-    const QString pages = scratch.filePath(messages::pagesFileName);
-    writePages(dqd, command, number, programDir, pages, scratch);
     try {
-        einvoicing::writeFacturxPdf(pages, xml, command.pdf);
+        writeFacturxFile(dqd, commandLineRequest(dqd, command, number, programDir), xml,
+                         command.pdf);
     } catch (const einvoicing::FacturxRefusal& refusal) {
         throw Refusal{messages::xmlExportFailed.arg(refusal.message)};
     }

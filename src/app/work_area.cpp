@@ -1,6 +1,7 @@
 #include "app/work_area.h"
 
 #include "app/folder_tree.h"
+#include "app/messages.h"
 #include "lists/periods.h"
 
 #include <QComboBox>
@@ -74,6 +75,17 @@ QIcon drawnIcon(int kind) {
         p.drawLine(17, 8, 21, 12);
         p.drawLine(17, 16, 21, 12);
         break;
+    case 4: // PDF sheet with an arrow, its data lines marked by a green tag
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 2.5, 13, 19));
+        p.setPen(QPen(QColor(30, 130, 60), 1.5));
+        p.drawPolyline(QPolygonF({QPointF(9.5, 4.5), QPointF(6.5, 7.5), QPointF(9.5, 10.5)}));
+        p.drawPolyline(QPolygonF({QPointF(12.5, 4.5), QPointF(15.5, 7.5), QPointF(12.5, 10.5)}));
+        p.setPen(QPen(QColor(200, 40, 40), 2));
+        p.drawLine(10, 16, 21, 16);
+        p.drawLine(17, 12, 21, 16);
+        p.drawLine(17, 20, 21, 16);
+        break;
     case 2: // two sheets and an arrow: into an invoice
         p.setBrush(QColor(176, 224, 230));
         p.drawRect(QRectF(2.5, 4.5, 9, 13));
@@ -137,6 +149,7 @@ WorkArea::WorkArea(QWidget* parent) : QWidget(parent) {
     };
     print_ = tool(0, QStringLiteral("Imprimer")).first;
     export_ = tool(1, QStringLiteral("Exporter")).first;
+    std::tie(facturx_, facturxAction_) = tool(4, messages::facturxButton);
     std::tie(convert_, convertAction_) = tool(2, QStringLiteral("Transférer en facture"));
     mail_ = tool(3, QStringLiteral("Envoyer un mail")).first;
 
@@ -196,6 +209,7 @@ void WorkArea::arrangeTopStrip(int folderIndex) {
     customerPanel_->setVisible(folderIndex == 2);
     articlePanel_->setVisible(folderIndex == 3);
     convertAction_->setVisible(folderIndex == 0);
+    facturxAction_->setVisible(folderIndex == 1);
     toolBar2_->adjustSize();
 
     dirLabel_->adjustSize();

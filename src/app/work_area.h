@@ -33,6 +33,7 @@ public:
     QToolBar* ToolBar2() const { return toolBar2_; }
     QToolButton* buprint() const { return print_; }
     QToolButton* buexport() const { return export_; }
+    QToolButton* bufacturx() const { return facturx_; }
     QToolButton* BUCONVERT() const { return convert_; }
     QToolButton* bumail() const { return mail_; }
 
@@ -45,8 +46,9 @@ public:
     QLineEdit* custedit() const { return custEdit_; }
     QLineEdit* descedit() const { return descEdit_; }
 
-    // Lays out the top strip for the folder shown: the document toolbar with the
-    // period (and for invoices the filter) panel, or the folder's search panel.
+    // Lays out the top strip for the folder shown: the document toolbar (its Factur-X
+    // button for invoices, its transfer button for quotes) with the period (and for
+    // invoices the filter) panel, or the folder's search panel.
     void arrangeTopStrip(int folderIndex);
 
 private:
@@ -58,6 +60,8 @@ private:
     QToolBar* toolBar2_;
     QToolButton* print_;
     QToolButton* export_;
+    QToolButton* facturx_;
+    QAction* facturxAction_;
     QToolButton* convert_;
     QAction* convertAction_;
     QToolButton* mail_;

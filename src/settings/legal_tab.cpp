@@ -5,6 +5,7 @@
 #include "platform/number_box.h"
 #include "settings/messages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -90,6 +91,9 @@ LegalTab::LegalTab(QWidget* parent) : QWidget(parent) {
     iban_ = textField(QStringLiteral("viban"), this, 260);
     bic_ = textField(QStringLiteral("vbic"), this, 110);
     insurance_ = mentionField(QStringLiteral("vinsurance"), this);
+    facturX_ = new QCheckBox(messages::facturXCheck, this);
+    facturX_->setObjectName(QStringLiteral("vfacturx"));
+    facturX_->setToolTip(messages::facturXHint);
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -113,6 +117,7 @@ LegalTab::LegalTab(QWidget* parent) : QWidget(parent) {
     form->addRow(messages::discountLabel, discount_);
     form->addRow(messages::ibanLabel, row(this, {{QString(), iban_}, {messages::bicLabel, bic_}}));
     form->addRow(messages::insuranceLabel, insurance_);
+    form->addRow(messages::facturXLabel, facturX_);
 }
 
 void LegalTab::showLegal(const CompanyLegal& legal) {
@@ -136,6 +141,7 @@ void LegalTab::showLegal(const CompanyLegal& legal) {
     iban_->setText(legal.iban);
     bic_->setText(legal.bic);
     platform::showStoredText(*insurance_, legal.insuranceText);
+    facturX_->setChecked(legal.facturX);
 }
 
 CompanyLegal LegalTab::legal() const {
@@ -170,6 +176,7 @@ CompanyLegal LegalTab::legal() const {
     legal.iban = iban_->text();
     legal.bic = bic_->text();
     legal.insuranceText = platform::storedText(*insurance_);
+    legal.facturX = facturX_->isChecked();
     return legal;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,8 +23,8 @@ struct FieldError {
 };
 
 // "Mentions légales": the company's legal data, edited on a copy like the other tabs.
-// What the tab does not show (the Factur-X choice, the electronic address's scheme when
-// the address is unchanged) is given back as it was shown.
+// What the tab does not show (the electronic address's scheme when the address is
+// unchanged) is given back as it was shown.
 class LegalTab : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ public:
     QLineEdit* viban() const { return iban_; }
     QLineEdit* vbic() const { return bic_; }
     QPlainTextEdit* vinsurance() const { return insurance_; }
+    QCheckBox* vfacturx() const { return facturX_; }
 
 private:
     QLineEdit* siren_;
@@ -73,6 +75,7 @@ private:
     QLineEdit* iban_;
     QLineEdit* bic_;
     QPlainTextEdit* insurance_;
+    QCheckBox* facturX_;
     CompanyLegal shown_; // what showLegal was given
 };
 

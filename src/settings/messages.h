@@ -102,5 +102,10 @@ inline const QString discountLabel = QStringLiteral("Escompte :");
 inline const QString ibanLabel = QStringLiteral("IBAN :");
 inline const QString bicLabel = QStringLiteral("BIC :");
 inline const QString insuranceLabel = QStringLiteral("Assurance :");
+inline const QString facturXLabel = QStringLiteral("Facture électronique :");
+inline const QString facturXCheck = QStringLiteral("Exporter les factures au format Factur-X");
+inline const QString facturXHint =
+    QStringLiteral("La commande « Exporter » d'une facture écrit alors le PDF avec ses données "
+                   "de facture électronique jointes. Les devis restent en PDF ordinaire.");
 
 } // namespace vantrel::settings::messages

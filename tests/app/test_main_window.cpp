@@ -200,8 +200,11 @@ private Q_SLOTS:
         clickFolder(Folder(folder));
         QCOMPARE(window->selectedRow(), -1);
         for (QToolButton* b : {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
-                               area().BUCONVERT(), area().bumail()})
+                               area().bufacturx(), area().BUCONVERT(), area().bumail()})
             QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip() + b->text()));
+        // The Factur-X button stands beside the export button for invoices only.
+        QCOMPARE(area().bufacturx()->isVisibleTo(window.get()), folder == 1);
+        QCOMPARE(area().buexport()->isVisibleTo(window.get()), documents);
         QVERIFY(window->Tbnew()->isEnabled());
 
         window->LvpopPopup();
@@ -210,18 +213,20 @@ private Q_SLOTS:
         QCOMPARE(popItem(*window, QStringLiteral("Transférer en facture"))->isVisible(), folder == 0);
         QCOMPARE(popItem(*window, QStringLiteral("Marquer comme payée"))->isVisible(), folder == 1);
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isVisible(), documents);
+        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isVisible(), folder == 1);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isVisible(), documents);
         QCOMPARE(separator(*window, 0)->isVisible(), documents);
 
         selectRow(0);
         QCOMPARE(window->selectedRow(), 0);
         for (QToolButton* b : {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
-                               area().BUCONVERT(), area().bumail()})
+                               area().bufacturx(), area().BUCONVERT(), area().bumail()})
             QVERIFY(b->isEnabled());
         window->LvpopPopup();
         QVERIFY(popItem(*window, QStringLiteral("Modifier"))->isEnabled());
         QVERIFY(popItem(*window, QStringLiteral("Supprimer"))->isEnabled());
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isEnabled(), documents);
+        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isEnabled(), folder == 1);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isEnabled(), documents);
 
         window->editionClick();
@@ -229,6 +234,7 @@ private Q_SLOTS:
         QVERIFY(window->mnModify()->isEnabled());
         QVERIFY(window->mnDelete()->isEnabled());
         QCOMPARE(window->mnExport()->isEnabled(), documents);
+        QCOMPARE(window->mnExportFacturx()->isEnabled(), folder == 1);
         QCOMPARE(window->mnPrint()->isEnabled(), documents);
         window->outilsClick();
         QVERIFY(window->mnbackup()->isEnabled());
@@ -273,7 +279,7 @@ private Q_SLOTS:
         newWindow();
         window->editionClick();
         for (QAction* a : {window->mnNew(), window->mnModify(), window->mnDelete(), window->mnExport(),
-                           window->mnPrint()})
+                           window->mnExportFacturx(), window->mnPrint()})
             QVERIFY(!a->isEnabled());
         window->outilsClick();
         QVERIFY(!window->mnbackup()->isEnabled());
@@ -291,14 +297,15 @@ private Q_SLOTS:
             return texts;
         };
         QCOMPARE(captions(window->editionMenu()),
-                 (QStringList{"Nouveau", "Modifier", "&Supprimer", "-", "Exporter", "Imprimer"}));
+                 (QStringList{"Nouveau", "Modifier", "&Supprimer", "-", "Exporter", "Exporter en &Factur-X...",
+                              "Imprimer"}));
         QCOMPARE(captions(window->toolsMenu()),
                  (QStringList{"Calculatice", "Bloc-notes", "-", "Sauvegarde", "Extraction de sauvegarde", "-",
                               "Informations / Paramètres"}));
         QCOMPARE(captions(window->helpMenu()), (QStringList{"Site web", "Contact", "-", "À propos..."}));
         QCOMPARE(captions(window->Lvpop()),
                  (QStringList{"Nouveau", "Modifier", "Supprimer", "-", "Transférer en facture", "Marquer comme payée",
-                              "-", "Exporter", "Imprimer"}));
+                              "-", "Exporter", "Exporter en &Factur-X...", "Imprimer"}));
     }
 
     // Every entry point reaches the operation the folder shown has plugged in.
@@ -327,7 +334,20 @@ private Q_SLOTS:
         window->mnPrint()->trigger();
         popItem(*window, QStringLiteral("Marquer comme payée"))->trigger();
         popItem(*window, QStringLiteral("Transférer en facture"))->trigger(); // not offered for invoices
-        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7"}));
+        area().bufacturx()->click();
+        window->mnExportFacturx()->trigger();
+        popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->trigger();
+        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7", "1:8", "1:8", "1:8"}));
+
+        // A quote has no structured invoice: none of the Factur-X entry points reaches it.
+        ran.clear();
+        clickFolder(Folder::Quotes);
+        selectRow(0);
+        area().bufacturx()->click();
+        window->mnExportFacturx()->trigger();
+        popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->trigger();
+        area().buexport()->click();
+        QCOMPARE(ran, QStringList{"0:4"});
     }
 
     void periodAndFilterChoices() {

@@ -1,0 +1,27 @@
+#include "app/facturx_file.h"
+
+#include "app/messages.h"
+#include "einvoicing/facturx_pdf.h"
+#include "einvoicing/facturx_xml.h"
+#include "output/document_output.h"
+#include "output/messages.h"
+
+#include <QTemporaryDir>
+
+namespace vantrel::app {
+
+void writeFacturxFile(db::Connection& dqd, const output::ReportRequest& request,
+                      const QByteArray& xml, const QString& destination, const QString& pageFile) {
+    // The pages never go beside the destination: a reader watching that folder would
+    // see a file that is not the invoice yet.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw einvoicing::FacturxRefusal{messages::scratchNotMade.arg(scratch.errorString())};
+    const QString pages = scratch.filePath(messages::pagesFileName);
+    output::exportDocument(dqd, request, pages,
+                           pageFile.isEmpty() ? scratch.filePath(output::messages::pageFileName)
+                                              : pageFile);
+    einvoicing::writeFacturxPdf(pages, xml, destination);
+}
+
+} // namespace vantrel::app
