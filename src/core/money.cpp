@@ -29,7 +29,7 @@ QString getcurstring(long double value, const MoneyFormat& format) {
     const int decimals = format.decimals;
     if (decimals == 2 || decimals == 3) {
         const long double scaled =
-            std::nearbyintl(std::fabs(value) * (decimals == 3 ? 1000.0L : 100.0L));
+            std::rintl(std::fabs(value) * (decimals == 3 ? 1000.0L : 100.0L));
         if (scaled < 1e15L) {
             char16_t digits[24];
             int count = 0;

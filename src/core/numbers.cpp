@@ -115,7 +115,7 @@ QString formatFixed(long double value, int decimals) {
     long double scale = 1.0L;
     for (int d = 0; d < decimals; ++d)
         scale *= 10.0L;
-    const long double scaled = std::nearbyintl(std::fabs(value) * scale);
+    const long double scaled = std::rintl(std::fabs(value) * scale); // as round2 rounds
 
     QString digits;
     if (scaled < 1.8e19L) {

@@ -5,9 +5,10 @@
 namespace vantrel {
 
 long double round2(long double x) {
-    // nearbyintl rounds in the current mode, which the program never changes from
-    // round-to-nearest-even.
-    return std::nearbyintl(x * 100.0L) * 0.01L;
+    // rintl rounds in the current mode, which the program never changes from
+    // round-to-nearest-even; unlike nearbyintl it does not save and restore the
+    // floating-point state around the rounding, which costs more than the rounding.
+    return std::rintl(x * 100.0L) * 0.01L;
 }
 
 } // namespace vantrel

@@ -7,10 +7,10 @@
 
 #include <QByteArrayView>
 #include <QStringView>
+#include <cstdint>
 #include <sqlite3.h>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace vantrel::lists {
 namespace {
@@ -62,31 +62,34 @@ QString trimmedFilter(const QString& filter) {
 }
 
 // Texts that repeat down a list (dates, customer names) are made once and shared by
-// every row that shows them: fewer allocations to make and, at the next load, to free.
-// Past a few thousand distinct texts the column is not one that repeats, and the rest
-// are made one by one.
+// the rows that show them: fewer allocations to make and, at the next load, to free.
+// A small cache indexed by a hash of the bytes keeps the last text seen in each slot,
+// so a column whose texts never repeat costs one hash and one comparison per row.
 class SharedTexts {
 public:
     QString text(QByteArrayView bytes) {
         if (!bytes.data())
             return {};
-        const std::string_view key(bytes.data(), size_t(bytes.size()));
-        const auto found = texts_.find(key);
-        if (found != texts_.end())
-            return found->second;
-        QString made = QString::fromUtf8(bytes);
-        if (texts_.size() < maximum)
-            texts_.emplace(std::string(key), made);
-        return made;
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        for (const char c : bytes)
+            hash = (hash ^ std::uint8_t(c)) * 16777619u;
+        Slot& slot = slots_[hash % slotCount];
+        if (slot.used && QByteArrayView(slot.bytes) == bytes)
+            return slot.text;
+        slot.used = true;
+        slot.bytes.assign(bytes.data(), size_t(bytes.size()));
+        slot.text = QString::fromUtf8(bytes);
+        return slot.text;
     }
 
 private:
-    static constexpr size_t maximum = 4096;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    static constexpr size_t slotCount = 2048;
+    struct Slot {
+        bool used = false;
+        std::string bytes;
+        QString text;
     };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+    std::vector<Slot> slots_ = std::vector<Slot>(slotCount);
 };
 
 // Steps one statement on the connection and hands out its columns one by one, so
