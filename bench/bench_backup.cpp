@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
 
     const QString archive = dir.filePath(QStringLiteral("Dupont.vtbk"));
     const QString zipped = dir.filePath(QStringLiteral("outil.zip"));
+    qint64 archiveSize = 0;
     const auto clear = [&] {
+        if (QFile::exists(archive))
+            archiveSize = QFileInfo(archive).size();
         QFile::remove(archive);
         QFile::remove(zipped);
     };
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
                 QStringLiteral("python3"),
                 {QStringLiteral("-c"), QString::fromLatin1(zipfileScript), database, zipped});
         });
-    std::printf("archive: %.1f MB, zipfile: %.1f MB\n", double(QFileInfo(archive).size()) / 1e6,
+    std::printf("archive: %.1f MB, zipfile: %.1f MB\n", double(archiveSize) / 1e6,
                 double(QFileInfo(zipped).size()) / 1e6);
     bench::report("backup", times);
     return 0;
