@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
         const QString database = argument.mid(at + 1);
         const QString label = sizeLabel(rows);
         // Fewer rounds on the largest file keep a full run to a few minutes.
-        const int pairs = rows >= 300000 ? 3 : 7;
+        const int pairs = rows >= 300000 ? 5 : 7;
         measureSize(label, database, pairs, bySize[rows]);
         if (rows >= 100000)
             measureStartup(label, database, pairs);
