@@ -17,10 +17,11 @@ void writeFacturxFile(db::Connection& dqd, const output::ReportRequest& request,
     QTemporaryDir scratch;
     if (!scratch.isValid())
         throw einvoicing::FacturxRefusal{messages::scratchNotMade.arg(scratch.errorString())};
-    const QString pages = scratch.filePath(messages::pagesFileName);
-    output::exportDocument(dqd, request, pages,
-                           pageFile.isEmpty() ? scratch.filePath(output::messages::pageFileName)
-                                              : pageFile);
+    // The pages stay in memory: a file of them would only be flushed to disk and read
+    // back.
+    const QByteArray pages = output::exportDocumentData(
+        dqd, request,
+        pageFile.isEmpty() ? scratch.filePath(output::messages::pageFileName) : pageFile);
     einvoicing::writeFacturxPdf(pages, xml, destination);
 }
 

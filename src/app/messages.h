@@ -180,8 +180,6 @@ inline const QString xmlExportFailed =
     QStringLiteral("L'exportation en facture électronique a échoué : %1");
 inline const QString xmlNotWritten =
     QStringLiteral("Le fichier XML « %1 » ne peut pas être écrit : %2");
-// The pages of a hybrid invoice before its XML is joined to them.
-inline const QString pagesFileName = QStringLiteral("pages.pdf");
 inline const QString exportFailed = QStringLiteral("L'exportation en PDF a échoué : %1");
 inline const QString scratchNotMade =
     QStringLiteral("Le dossier temporaire des pages n'a pas pu être créé : %1");

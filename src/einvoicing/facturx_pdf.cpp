@@ -138,9 +138,14 @@ void writeFacturxPdf(const QString& pagesPdf, const QByteArray& xml, const QStri
     QFile source(pagesPdf);
     if (!source.open(QIODevice::ReadOnly))
         throw FacturxRefusal{messages::pdfNotWritten.arg(shown, source.errorString())};
+    writeFacturxPdf(source.readAll(), xml, destination);
+}
+
+void writeFacturxPdf(const QByteArray& pages, const QByteArray& xml, const QString& destination) {
+    const QString shown = QDir::toNativeSeparators(destination);
     QByteArray result;
     try {
-        result = hybrid(source.readAll(), xml);
+        result = hybrid(pages, xml);
     } catch (const std::exception& error) {
         throw FacturxRefusal{messages::pdfNotBuilt.arg(QString::fromUtf8(error.what()))};
     }

@@ -11,5 +11,7 @@ namespace vantrel::einvoicing {
 // file appears whole or not at all: a failure throws FacturxRefusal with its French
 // text and leaves whatever file was at the destination.
 void writeFacturxPdf(const QString& pagesPdf, const QByteArray& xml, const QString& destination);
+// The same from the page file's content, when the pages were never written to disk.
+void writeFacturxPdf(const QByteArray& pages, const QByteArray& xml, const QString& destination);
 
 } // namespace vantrel::einvoicing

@@ -35,6 +35,12 @@ void exportDocument(db::Connection& dqd, const ReportRequest& request, const QSt
     report::renderPdf(pageFile, pdfPath);
 }
 
+QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
+                              const QString& pageFile) {
+    report::writePageFile(GenerateReport(dqd, request), pageFile);
+    return report::renderPdfData(pageFile);
+}
+
 QString mailAddress(db::Connection& dqd, DocumentKind kind, const QString& number) {
     const std::optional<QString> email =
         dqd.scalar(QStringLiteral("SELECT Email FROM %1 Where Num='").arg(table(kind)) +

@@ -28,6 +28,11 @@ void markPrinted(db::Connection& dqd, DocumentKind kind, const QString& number);
 void exportDocument(db::Connection& dqd, const ReportRequest& request, const QString& pdfPath,
                     const QString& pageFile);
 
+// The same two steps with the PDF kept in memory, for the hybrid invoice that is
+// made from it.
+QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
+                              const QString& pageFile);
+
 // "mailto:" and the address stored in the document, unchanged; "mailto:" alone when
 // there is none.
 QString mailAddress(db::Connection& dqd, DocumentKind kind, const QString& number);

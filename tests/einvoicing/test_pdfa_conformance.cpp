@@ -315,10 +315,12 @@ private Q_SLOTS:
 
         plainPdf = file->dir.filePath(QStringLiteral("ordinaire.pdf"));
         hybridPdf = file->dir.filePath(QStringLiteral("factur-x.pdf"));
-        output::exportDocument(file->dqd, request, plainPdf,
-                               file->dir.filePath(QStringLiteral("pages.ndr")));
+        const QString pageFile = file->dir.filePath(QStringLiteral("pages.ndr"));
+        output::exportDocument(file->dqd, request, plainPdf, pageFile);
+        // The hybrid file is made as the export makes it: from the pages in memory.
         xml = einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
-        einvoicing::writeFacturxPdf(plainPdf, xml, hybridPdf);
+        einvoicing::writeFacturxPdf(output::exportDocumentData(file->dqd, request, pageFile), xml,
+                                    hybridPdf);
     }
 
     void preflightPassesBothFiles() {

@@ -2,6 +2,7 @@
 
 #include "platform/report/messages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -224,28 +225,38 @@ void printReport(const Report& report, QPrinter& printer) {
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
 }
 
+void paintPdf(const Report& report, QIODevice& device) {
+    QPdfWriter writer(&device);
+    // PDF/A-1b: fonts embedded and metadata present, so that the file can be turned
+    // into an archivable electronic invoice without redrawing the pages.
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    writer.setResolution(1200);
+    writer.setTitle(report.title);
+    writer.setCreator(report.creator);
+    writer.setPageLayout(paperLayout(report));
+    paintReport(report, writer);
+}
+
 void writePdf(const Report& report, const QString& pdfPath) {
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly))
         throw ReportError(messages::pdfUnwritable.arg(shown, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        // PDF/A-1b: fonts embedded and metadata present, so that the file can be
-        // turned into an archivable electronic invoice without redrawing the pages.
-        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        writer.setResolution(1200);
-        writer.setTitle(report.title);
-        writer.setCreator(report.creator);
-        writer.setPageLayout(paperLayout(report));
-        paintReport(report, writer);
-    }
+    paintPdf(report, file);
     if (!file.commit())
         throw ReportError(messages::pdfUnwritable.arg(shown, file.errorString()));
 }
 
 void renderPdf(const QString& pageFilePath, const QString& pdfPath) {
     writePdf(readPageFile(pageFilePath), pdfPath);
+}
+
+QByteArray renderPdfData(const QString& pageFilePath) {
+    const Report report = readPageFile(pageFilePath);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    paintPdf(report, buffer);
+    return buffer.data();
 }
 
 } // namespace vantrel::report

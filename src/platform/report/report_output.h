@@ -32,4 +32,8 @@ void writePdf(const Report& report, const QString& pdfPath);
 // The second step of an export: a page file rendered into a PDF file.
 void renderPdf(const QString& pageFilePath, const QString& pdfPath);
 
+// The same PDF held in memory, for a step that transforms it before anything is
+// written to disk.
+QByteArray renderPdfData(const QString& pageFilePath);
+
 } // namespace vantrel::report
