@@ -112,6 +112,7 @@ private Q_SLOTS:
             QStringLiteral("share/doc/vantrel/copyright"),
             QStringLiteral("share/doc/vantrel/changelog.gz"),
             QStringLiteral("share/man/man1/vantrel.1.gz"),
+            QStringLiteral("share/lintian/overrides/vantrel"),
             QStringLiteral("share/mime/packages/vantrel.xml"),
             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(app),
             QStringLiteral(
