@@ -74,6 +74,34 @@ qsizetype cutFor(const Element& memo, double room) {
     return cut;
 }
 
+// The memo's text height when it is at most `cap` inches; otherwise a height above
+// `cap`, found by laying out only the lines up to it. A text many pages long is cut
+// page after page: measuring the whole rest each time would take time in the square
+// of its length.
+double textHeightUpTo(const Element& memo, double cap) {
+    QString text = memoLines(memo.text);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont font(qtFont(memo.font), &measuringDevice());
+    const double leading = QFontMetricsF(font, &measuringDevice()).leading();
+    QTextLayout layout(text, font, &measuringDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double used = -leading;
+    bool over = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(memo.width * measureDpi);
+        used += leading + line.height();
+        if (used / measureDpi > cap + eps) {
+            over = true;
+            break;
+        }
+    }
+    layout.endLayout();
+    return over ? used / measureDpi : memoTextHeight(memo);
+}
+
 // Elements of the lower part, cut into bands that overlap vertically, top to bottom.
 struct Band {
     double top;
@@ -103,7 +131,8 @@ std::vector<Band> bandsOf(Page& page, const Stretch& stretch) {
 // Cuts the one growing memo of a band too tall for any page at the bottom limit; the
 // rest of its text goes into a memo of its own starting at the limit (it joins the
 // stretch), and what lay under the memo follows the rest's bottom. Returns the rest.
-Element* cutTallMemo(Report& report, Page& page, Stretch& stretch, const Band& band, double limit) {
+Element* cutTallMemo(Report& report, Page& page, Stretch& stretch, const Band& band, double limit,
+                     double pageRoom) {
     Element* memo = nullptr;
     for (Element* e : band.elements)
         if (e->kind == Kind::Memo && e->grow)
@@ -125,7 +154,9 @@ Element* cutTallMemo(Report& report, Page& page, Stretch& stretch, const Band& b
     rest.copyPropertiesFrom(model);
     rest.top = limit;
     rest.text = text.mid(cut);
-    rest.height = memoTextHeight(rest);
+    // A rest taller than a page is cut again on the next page, where its height is
+    // measured anew: only what one page can hold is measured here.
+    rest.height = textHeightUpTo(rest, pageRoom);
     const double distance = bottomOf(rest) - oldBottom;
     for (Element& e : page.elements)
         if (&e != memo && &e != &rest && stretch.holds(e) && e.top >= oldBottom - eps)
@@ -196,7 +227,8 @@ int spillOver(Report& report, Page& page, Stretch stretch, double newTop, double
         const bool tooTall = over->bottom - over->top > pageRoom + eps;
         // A band that no page could hold is cut at this page's end, and the rest of its
         // text starts the next page.
-        Element* rest = tooTall ? cutTallMemo(report, *current, lower, *over, limit) : nullptr;
+        Element* rest =
+            tooTall ? cutTallMemo(report, *current, lower, *over, limit, pageRoom) : nullptr;
         // A band that cannot be cut and fits on no page stays where it is rather than
         // adding pages forever.
         if (tooTall && !rest && current != &page && over == bands.begin())
