@@ -5,6 +5,8 @@
 #include "core/numbers.h"
 #include "core/rounding.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -76,8 +78,14 @@ QString text(const char16_t* begin, const char16_t* end) {
 }
 
 // Line breaks are single bytes in UTF-8, so a line decoded alone reads as the same
-// line of the decoded block.
-QString text(const char* begin, const char* end) { return QString::fromUtf8(begin, end - begin); }
+// line of the decoded block, provided a byte order mark at its start is kept as the
+// character it is inside the block (QString::fromUtf8 would drop it) and a character cut
+// short by the line's end is decoded as the replacement character, not held back.
+QString text(const char* begin, const char* end) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(begin, end - begin));
+}
 
 // The number part of a money text: the characters before its first blank.
 template <typename Char>

@@ -3,11 +3,13 @@
 #include "core/error.h"
 #include "core/messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <vector>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "amounts are computed in x87 extended precision");
@@ -24,6 +26,38 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
     return locale;
+}
+
+// The decimal digits of a whole number beyond 64 bits (up to the largest extended value,
+// 4933 digits), exactly: it is its 64-bit mantissa times a power of two, multiplied out
+// in base 10^9, 32 bits at a time.
+QString wholeNumberDigits(long double whole) {
+    constexpr std::uint32_t base = 1000000000;
+    int exponent = 0;
+    const long double fraction = std::frexp(whole, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    int shift = exponent - 64;
+
+    std::vector<std::uint32_t> limbs; // least significant first
+    for (std::uint64_t rest = mantissa; rest != 0; rest /= base)
+        limbs.push_back(std::uint32_t(rest % base));
+    while (shift > 0) {
+        const int step = std::min(shift, 32);
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t value = (std::uint64_t(limb) << step) + carry;
+            limb = std::uint32_t(value % base);
+            carry = value / base;
+        }
+        for (; carry != 0; carry /= base)
+            limbs.push_back(std::uint32_t(carry % base));
+        shift -= step;
+    }
+
+    QString digits = QString::number(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb)
+        digits += QStringLiteral("%1").arg(*limb, 9, 10, QLatin1Char('0'));
+    return digits;
 }
 
 } // namespace
@@ -112,23 +146,23 @@ int toInteger(const QString& text) {
 }
 
 QString formatFixed(long double value, int decimals) {
+    // A computation that overflowed has no digits to write.
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     long double scale = 1.0L;
     for (int d = 0; d < decimals; ++d)
         scale *= 10.0L;
-    const long double scaled = std::rintl(std::fabs(value) * scale); // as round2 rounds
-
+    long double scaled = std::fabs(value);
     QString digits;
-    if (scaled < 1.8e19L) {
-        digits = QString::number(static_cast<unsigned long long>(scaled));
+    if (scaled >= 1.8e19L) {
+        // A whole number already, whose product by the scale may not even be held.
+        digits = wholeNumberDigits(scaled) + QString(std::max(decimals, 0), QLatin1Char('0'));
     } else {
-        // Beyond any amount of a real business: print the integer part digit by digit.
-        long double rest = scaled;
-        while (rest >= 1.0L) {
-            const long double next = std::floor(rest / 10.0L);
-            const int digit = int(rest - next * 10.0L);
-            digits.prepend(QChar(u'0' + char16_t(digit < 0 ? 0 : digit > 9 ? 9 : digit)));
-            rest = next;
-        }
+        scaled = std::rintl(scaled * scale); // as round2 rounds
+        digits = scaled < 1.8e19L ? QString::number(static_cast<unsigned long long>(scaled))
+                                  : wholeNumberDigits(scaled);
     }
     while (digits.size() <= decimals)
         digits.prepend(QLatin1Char('0'));

@@ -20,7 +20,9 @@ int toInteger(const QString& text);
 [[noreturn]] void throwNotAnInteger(const QString& text);
 
 // A decimal number with the decimal comma and exactly `decimals` decimals, rounded
-// half to even ("0.00" / "0.000" patterns). Never uses the C or the Qt locale.
+// half to even ("0.00" / "0.000" patterns). Never uses the C or the Qt locale. A value
+// that is not a number is written "NAN", an infinite one "INF" or "-INF": texts that
+// toFloat refuses, so a total that overflowed is never read back as an amount.
 QString formatFixed(long double value, int decimals);
 
 } // namespace vantrel

@@ -5,6 +5,8 @@
 #include "core/rounding.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(long double)
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void toIntegerRefuses();
     void formatFixedText_data();
     void formatFixedText();
+    void largestValueWritten();
     void round2HalvesGoToEven_data();
     void round2HalvesGoToEven();
 };
@@ -145,6 +148,16 @@ void NumbersTest::formatFixedText_data() {
     QTest::newRow("exact half goes to even") << 0.125L << 2 << "0,12";
     QTest::newRow("exact half goes to even, up") << 0.375L << 2 << "0,38";
     QTest::newRow("beyond 64-bit integers") << 1e20L << 2 << "100000000000000000000,00";
+    // Far beyond: every digit of the value held, exactly.
+    QTest::newRow("2^200") << std::ldexp(1.0L, 200) << 2
+                           << "1606938044258990275541962092341162602522202993782792835301376,00";
+    QTest::newRow("-2^300") << -std::ldexp(1.0L, 300) << 3
+                            << "-203703597633448608626844568840937816105146839366593625063614044935"
+                               "4381299763336706183397376,000";
+    // What an overflowing computation gives has no digits; it is named instead of looping.
+    QTest::newRow("infinite") << std::numeric_limits<long double>::infinity() << 2 << "INF";
+    QTest::newRow("minus infinite") << -std::numeric_limits<long double>::infinity() << 3 << "-INF";
+    QTest::newRow("not a number") << std::numeric_limits<long double>::quiet_NaN() << 2 << "NAN";
 }
 
 void NumbersTest::formatFixedText() {
@@ -152,6 +165,14 @@ void NumbersTest::formatFixedText() {
     QFETCH(int, decimals);
     QFETCH(QString, expected);
     QCOMPARE(formatFixed(value, decimals), expected);
+}
+
+void NumbersTest::largestValueWritten() {
+    // The largest finite value: 4933 digits, exact at both ends.
+    const QString text = formatFixed(std::numeric_limits<long double>::max(), 2);
+    QCOMPARE(text.size(), 4933 + 3);
+    QVERIFY(text.startsWith(QStringLiteral("1189731495357231765021263")));
+    QVERIFY(text.endsWith(QStringLiteral("1989770240,00")));
 }
 
 void NumbersTest::round2HalvesGoToEven_data() {

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void sameAsReader_data();
     void sameAsReader();
     void sameAsReaderWherever();
+    void sameAsReaderFromBytes_data();
+    void sameAsReaderFromBytes();
     void moneyTextSameAsFormatFixed();
 };
 
@@ -86,6 +88,10 @@ void DocumentTotalsTest::total_data() {
     QTest::newRow("incomplete last item ignored")
         << item("100,00 €", "20,00") + lines({"B", "Vis", "2", "abc"}) << "120,00 €";
     QTest::newRow("half cent to the even cent") << item("0,125 €", "0,00") << "0,12 €";
+    // Amounts that each read but whose total overflows are shown as such, not looped on.
+    QTest::newRow("overflowing total") << item("1E4931 €", "1E4931") << "INF €";
+    QTest::newRow("overflowing both ways")
+        << item("1E4931 €", "1E4931") + item("-1E4931 €", "1E4931") << "NAN €";
 }
 
 void DocumentTotalsTest::total() {
@@ -122,6 +128,14 @@ void DocumentTotalsTest::sameAsReader_data() {
     QTest::newRow("bad net and bad rate: the net is told") << item("x €", "y");
     QTest::newRow("second item bad") << item("1,00 €", "20,00") + item("zz €", "20,00");
     QTest::newRow("non-ASCII digits") << item("١٢ €", "20,00");
+    // A byte order mark is an ordinary character inside a block, at the start of a line too.
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("byte order mark before the net")
+        << lines({"A", "B", "1", "1 €"}) + bom + lines({"12,50 €", "0 €", "20,00"});
+    QTest::newRow("byte order mark before the rate")
+        << lines({"A", "B", "1", "1 €", "12,50 €", "0 €"}) + bom + lines({"20,00"});
+    QTest::newRow("byte order mark alone as the rate")
+        << lines({"A", "B", "1", "1 €", "12,50 €", "0 €"}) + bom + lines({""});
 }
 
 void DocumentTotalsTest::sameAsReader() {
@@ -159,9 +173,46 @@ void DocumentTotalsTest::sameAsReaderWherever() {
         for (Total total : inPlaceTotals) {
             const Outcome actual = outcome(total, block);
             QCOMPARE(actual.error, QString());
-            QVERIFY2(std::memcmp(&actual.value, &expected.value, 10) == 0, qPrintable(QString::number(shift)));
+            QVERIFY2(std::memcmp(&actual.value, &expected.value, 10) == 0,
+                     qPrintable(QString::number(shift)));
         }
     }
+}
+
+void DocumentTotalsTest::sameAsReaderFromBytes_data() {
+    // Bytes a stored block may hold that no text encodes: the in-place reader decodes only
+    // the lines it needs, and must read them as the whole block decodes them.
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray head = "A\r\nB\r\n1\r\n1 \xe2\x82\xac\r\n";
+    QTest::newRow("character cut short before a line break")
+        << head + "12,50 \xe2\x82\xac\r\n0\r\n20,00\xc2\r\n";
+    QTest::newRow("character cut short at the end of the block")
+        << head + "12,50 \xe2\x82\xac\r\n0\r\n20,00\xe2\x82";
+    QTest::newRow("character cut short before the blank")
+        << head + "12,50\xc3 \xe2\x82\xac\r\n0\r\n20,00\r\n";
+    QTest::newRow("byte order mark before the net") << head +
+                                                           "\xef\xbb\xbf"
+                                                           "12,50 \xe2\x82\xac\r\n0\r\n20,00\r\n";
+    QTest::newRow("byte order mark before the rate")
+        << head + "12,50 \xe2\x82\xac\r\n0\r\n\xef\xbb\xbf"
+                  "20,00\r\n";
+    QTest::newRow("stray continuation byte") << head + "12,50 \xe2\x82\xac\r\n0\r\n\x82"
+                                                       "20\r\n";
+    QTest::newRow("byte never in UTF-8") << head + "12,50 \xe2\x82\xac\r\n0\r\n20\xff\r\n";
+    QTest::newRow("NUL inside a rate") << head + "12,50 \xe2\x82\xac\r\n0\r\n2" + '\0' + "0\r\n";
+}
+
+void DocumentTotalsTest::sameAsReaderFromBytes() {
+    QFETCH(QByteArray, bytes);
+    const Outcome expected = outcome(readerTotal, QString::fromUtf8(bytes));
+    QVERIFY(!expected.error.isEmpty());
+    Outcome actual;
+    try {
+        actual = {gettotalUtf8(bytes.constData(), bytes.size()), {}};
+    } catch (const ConversionError& e) {
+        actual = {0, e.message()};
+    }
+    QCOMPARE(actual.error, expected.error);
 }
 
 void DocumentTotalsTest::moneyTextSameAsFormatFixed() {
