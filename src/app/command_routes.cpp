@@ -11,6 +11,7 @@ bool CommandRoutes::offered(lists::Folder folder, Command command) {
     case Command::Print:
     case Command::Export:
     case Command::Email:
+    case Command::SendPdf:
         return lists::isDocumentFolder(folder);
     case Command::Transfer:
         return folder == lists::Folder::Quotes;
@@ -33,6 +34,7 @@ bool CommandRoutes::writes(Command command) {
     case Command::Export:
     case Command::ExportFacturx:
     case Command::Email:
+    case Command::SendPdf:
         return false;
     }
     return true;

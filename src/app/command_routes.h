@@ -8,8 +8,19 @@
 namespace vantrel::app {
 
 // The commands the main window routes by the selected folder.
-enum class Command { New, Modify, Delete, Print, Export, Transfer, Email, MarkPaid, ExportFacturx };
-inline constexpr int commandCount = 9;
+enum class Command {
+    New,
+    Modify,
+    Delete,
+    Print,
+    Export,
+    Transfer,
+    Email,
+    MarkPaid,
+    ExportFacturx,
+    SendPdf
+};
+inline constexpr int commandCount = 10;
 
 // Which folder offers which command, and the operation each folder plugs in for it.
 // A command a folder does not offer, or whose operation has not been plugged in,

@@ -159,6 +159,18 @@ void buexport1Click(TMainForm& window, DocumentKind kind) {
 
 } // namespace
 
+void writeBestPdf(TMainForm& window, DocumentKind kind, const QString& number,
+                  const QString& path) {
+    if (kind == DocumentKind::Invoice) {
+        const InvoiceXml built = invoiceXml(window, number);
+        if (built.refusal.isEmpty()) {
+            writeFacturx(window, number, built.xml, path);
+            return;
+        }
+    }
+    writePdf(window, kind, number, path);
+}
+
 void installExportCommands(TMainForm& window) {
     using lists::Folder;
     for (Folder folder : {Folder::Quotes, Folder::Invoices}) {

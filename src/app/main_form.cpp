@@ -101,6 +101,8 @@ void TMainForm::buildMenus() {
                                         [this] { runCommand(Command::Export); });
     mnExportFacturx_ = editionMenu_->addAction(messages::facturxCommand, this,
                                                [this] { runCommand(Command::ExportFacturx); });
+    mnSendPdf_ = editionMenu_->addAction(messages::sendPdfCommand, this,
+                                         [this] { runCommand(Command::SendPdf); });
     mnPrint_ = editionMenu_->addAction(QStringLiteral("Imprimer"), this,
                                        [this] { runCommand(Command::Print); });
     connect(editionMenu_, &QMenu::aboutToShow, this, &TMainForm::editionClick);
@@ -160,6 +162,7 @@ void TMainForm::buildContextMenu() {
     lvpop_->addSeparator();
     item(QStringLiteral("Exporter"), Command::Export);
     item(messages::facturxCommand, Command::ExportFacturx);
+    item(messages::sendPdfCommand, Command::SendPdf);
     item(QStringLiteral("Imprimer"), Command::Print);
     connect(workArea_->listview(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) {
@@ -197,7 +200,8 @@ void TMainForm::blvSelectItem() {
 
 void TMainForm::LvpopPopup() {
     const QList<QAction*> items = lvpop_->actions();
-    // Nouveau, Modifier, Supprimer, -, Transférer, Marquer, -, Exporter, Factur-X, Imprimer
+    // Nouveau, Modifier, Supprimer, -, Transférer, Marquer, -, Exporter, Factur-X, e-mail,
+    // Imprimer
     const lists::Folder folder = lastLoaded_.value_or(lists::Folder::Quotes);
     const bool documents = lists::isDocumentFolder(folder);
     const bool invoices = folder == lists::Folder::Invoices;
@@ -209,8 +213,9 @@ void TMainForm::LvpopPopup() {
     items[7]->setVisible(documents);
     items[8]->setVisible(invoices);
     items[9]->setVisible(documents);
+    items[10]->setVisible(documents);
     items[0]->setEnabled(true);
-    for (int i : {1, 2, 4, 5, 7, 8, 9})
+    for (int i : {1, 2, 4, 5, 7, 8, 9, 10})
         items[i]->setEnabled(selected);
 }
 
@@ -222,6 +227,7 @@ void TMainForm::editionClick() {
     mnExport_->setEnabled(documents && workArea_->buexport()->isEnabled());
     const bool invoices = documents && *lastLoaded_ == lists::Folder::Invoices;
     mnExportFacturx_->setEnabled(invoices && workArea_->bufacturx()->isEnabled());
+    mnSendPdf_->setEnabled(documents && workArea_->bumail()->isEnabled());
     mnPrint_->setEnabled(documents && workArea_->buprint()->isEnabled());
 }
 

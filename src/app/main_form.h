@@ -125,6 +125,7 @@ public:
     QAction* mnDelete() const { return mnDelete_; }
     QAction* mnExport() const { return mnExport_; }
     QAction* mnExportFacturx() const { return mnExportFacturx_; }
+    QAction* mnSendPdf() const { return mnSendPdf_; }
     QAction* mnPrint() const { return mnPrint_; }
     QAction* mnCalc() const { return mnCalc_; }
     QAction* mnNotepad() const { return mnNotepad_; }
@@ -199,6 +200,7 @@ private:
     QAction* mnDelete_ = nullptr;
     QAction* mnExport_ = nullptr;
     QAction* mnExportFacturx_ = nullptr;
+    QAction* mnSendPdf_ = nullptr;
     QAction* mnPrint_ = nullptr;
     QAction* mnCalc_ = nullptr;
     QAction* mnNotepad_ = nullptr;

@@ -190,6 +190,20 @@ inline const QString scratchNotMade =
 inline const QString facturxCommand = QStringLiteral("Exporter en &Factur-X...");
 inline const QString facturxButton = QStringLiteral("Exporter en Factur-X");
 inline const QString facturxTitle = QStringLiteral("Exportation en Factur-X");
+// "Envoyer par e-mail...": a new message in the user's mail program, its subject and the
+// document's PDF joined to it; the folder the PDF is written into for the mail program,
+// and what the user is told when no mail program took the message.
+inline const QString sendPdfCommand = QStringLiteral("&Envoyer par e-mail...");
+inline const QString invoiceSubject = QStringLiteral("Facture %1");
+inline const QString quoteSubject = QStringLiteral("Devis %1");
+inline const QString sendFolderTemplate = QStringLiteral("vantrel-envoi-XXXXXX");
+inline const QString sendFolderNotMade =
+    QStringLiteral("Le dossier temporaire du document à envoyer n'a pas pu être créé dans « %1 ».");
+inline const QString noMailProgram = QStringLiteral(
+    "Aucun programme de messagerie n'a pu être ouvert : la commande xdg-email est absente ou "
+    "aucun programme de messagerie n'est configuré sur cet ordinateur.\r\r"
+    "Le document a été enregistré au format PDF ici :\r%1\r\r"
+    "Vous pouvez le joindre vous-même à un message.");
 inline const QString plainPdfOffer =
     QStringLiteral("%1\r\rVoulez-vous l'exporter en PDF ordinaire, sans ses données de facture "
                    "électronique ?");

@@ -4,6 +4,7 @@
 
 #include "app/about_box.h"
 #include "app/export_commands.h"
+#include "app/mail_commands.h"
 #include "app/main_form.h"
 #include "output/document_output.h"
 #include "output/messages.h"
@@ -138,6 +139,7 @@ OutputWindows installOutputCommands(TMainForm& window) {
         window.routes.plug(folder, Command::Email, [&window, kind] { bumailClick(window, kind); });
     }
     installExportCommands(window);
+    installMailCommands(window);
 
     OutputWindows windows{addPrinterSetup(window), new TAboutBox(p.shell, &window)};
     QObject::connect(windows.printerSetup, &QAction::triggered, &window, [&window, printer] {

@@ -35,8 +35,9 @@ struct OutputWindows {
     TAboutBox* about;
 };
 
-// Plugs print, export and e-mail of "Devis" and "Factures" and the Factur-X export of
-// "Factures", adds the printer set-up to the file menu and wires the tools and help menus.
+// Plugs print, export, e-mail and "Envoyer par e-mail..." of "Devis" and "Factures" and
+// the Factur-X export of "Factures", adds the printer set-up to the file menu and wires
+// the tools and help menus.
 OutputWindows installOutputCommands(TMainForm& window);
 
 // What the layout needs to know of the main window to fill the template with the

@@ -101,23 +101,38 @@ void createFolders(const QString& destination) {
 }
 
 ArchiveTest writeTestedArchive(const QString& database, const QString& destination,
-                               const std::function<void(const QString&)>& beforeTest) {
+                               const std::function<void(const QString&)>& beforeTest,
+                               const Progress& progress) {
     // The archive is written beside the destination and renamed over it only once
     // tested, so a failed backup never destroys the previous one. What an interrupted
     // run left goes first, which also gives its disk space back.
     removeStaleTemporaries(destination);
     TemporaryFile written(temporaryBeside(destination));
+    // Both halves of the work handle the database's bytes once: writing, then testing.
+    const qint64 size = QFileInfo(database).size();
+    const qint64 total = 2 * size;
+    const auto half = [&](qint64 offset) -> platform::ZipProgress {
+        if (!progress)
+            return {};
+        return [&progress, offset, size, total](qint64 done, qint64 all) {
+            const qint64 scaled = all > 0 ? qint64(double(done) / double(all) * double(size)) : 0;
+            return progress(std::min(offset + scaled, total), total);
+        };
+    };
     try {
         platform::ZipWriter archive(written.path());
         archive.addFile(database, entryNameFor(database));
-        archive.close();
-    } catch (const platform::ZipError&) {
-        throw; // it carries its kind for the message
+        archive.close(half(0));
+        if (beforeTest)
+            beforeTest(written.path());
+        if (!platform::testArchive(written.path(), half(size)).isEmpty())
+            return ArchiveTest::Failed;
+    } catch (const platform::Cancelled&) {
+        return ArchiveTest::Cancelled;
     }
-    if (beforeTest)
-        beforeTest(written.path());
-    if (!platform::testArchive(written.path()).isEmpty())
-        return ArchiveTest::Failed;
+    // The last moment a cancel can still count: nothing has replaced the old archive yet.
+    if (progress && !progress(total, total))
+        return ArchiveTest::Cancelled;
 
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(written.path()).toStdString(),
@@ -130,7 +145,7 @@ ArchiveTest writeTestedArchive(const QString& database, const QString& destinati
     return ArchiveTest::Passed;
 }
 
-void extractArchive(const QString& source, const QString& destination) {
+bool extractArchive(const QString& source, const QString& destination, const Progress& progress) {
     const QFileInfo target(destination);
     if (target.exists())
         throw Error(messages::destinationExists);
@@ -142,9 +157,12 @@ void extractArchive(const QString& source, const QString& destination) {
     checkRoomFor(archive.largestFileSize(), target.absolutePath());
     try {
         // The entry's own name plays no part: each is written under the destination's name.
-        archive.extractAll(target.absolutePath(),
-                           [&](const QString&) { return target.fileName(); });
+        archive.extractAll(
+            target.absolutePath(), [&](const QString&) { return target.fileName(); }, progress);
         archive.close();
+    } catch (const platform::Cancelled&) {
+        QFile::remove(target.absoluteFilePath());
+        return false;
     } catch (...) {
         // An earlier entry may have been written before a later one failed: a failed
         // extraction leaves no file (there was none at the destination before).
@@ -157,6 +175,7 @@ void extractArchive(const QString& source, const QString& destination) {
         QFile::remove(target.absoluteFilePath());
         throw Error(messages::extractedNotADatabase);
     }
+    return true;
 }
 
 } // namespace vantrel::backup

@@ -41,11 +41,15 @@ QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
     return report::renderPdfData(pageFile);
 }
 
+QString documentEmail(db::Connection& dqd, DocumentKind kind, const QString& number) {
+    return dqd
+        .scalar(QStringLiteral("SELECT Email FROM %1 Where Num='").arg(table(kind)) + gvs(number) +
+                QStringLiteral("';"))
+        .value_or(QString());
+}
+
 QString mailAddress(db::Connection& dqd, DocumentKind kind, const QString& number) {
-    const std::optional<QString> email =
-        dqd.scalar(QStringLiteral("SELECT Email FROM %1 Where Num='").arg(table(kind)) +
-                   gvs(number) + QStringLiteral("';"));
-    return messages::mailtoPrefix + email.value_or(QString());
+    return messages::mailtoPrefix + documentEmail(dqd, kind, number);
 }
 
 } // namespace vantrel::output

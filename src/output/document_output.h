@@ -33,6 +33,9 @@ void exportDocument(db::Connection& dqd, const ReportRequest& request, const QSt
 QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
                               const QString& pageFile);
 
+// The e-mail address stored in the document; empty when there is none.
+QString documentEmail(db::Connection& dqd, DocumentKind kind, const QString& number);
+
 // "mailto:" and the address stored in the document, unchanged; "mailto:" alone when
 // there is none.
 QString mailAddress(db::Connection& dqd, DocumentKind kind, const QString& number);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <vector>
 #include <zip.h>
 
@@ -135,8 +136,14 @@ void readEntry(zip_t* archive, zip_uint64_t index,
             zip_fclose(file);
             throw codeError(ZIP_ER_INCONS);
         }
-        if (sink)
-            sink(buffer.data(), qsizetype(got));
+        if (sink) {
+            try {
+                sink(buffer.data(), qsizetype(got));
+            } catch (...) {
+                zip_fclose(file);
+                throw;
+            }
+        }
     }
     const int closed = zip_fclose(file);
     if (closed != 0)
@@ -204,6 +211,52 @@ void clearUtf8Flags(const QString& path) {
     if (!file.flush())
         throw fileError(Failure::CannotWrite, path, file.errorString());
 }
+
+// The bytes the file entries hold once extracted, as far as their headers tell.
+qint64 fileBytes(zip_t* archive, const std::function<bool(zip_uint64_t)>& counts) {
+    qint64 total = 0;
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (counts(zip_uint64_t(i)) && zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_SIZE))
+            total += qint64(stat.size);
+    }
+    return total;
+}
+
+// Counts the bytes read through it and asks the caller's progress after each chunk.
+class ProgressCounter {
+public:
+    ProgressCounter(const ZipProgress& progress, qint64 total)
+        : progress_(progress), total_(total) {}
+    void add(qsizetype bytes) {
+        done_ += bytes;
+        if (progress_ && !progress_(std::min(done_, total_), total_))
+            throw Cancelled();
+    }
+
+private:
+    const ZipProgress& progress_;
+    qint64 total_;
+    qint64 done_ = 0;
+};
+
+// What libzip reports while it writes, handed on as a share of `total` bytes; a "stop"
+// answer is given back to libzip by its cancel hook, which makes zip_close fail.
+struct CloseProgress {
+    const ZipProgress& progress;
+    qint64 total;
+    bool stop = false;
+
+    static void onProgress(zip_t*, double share, void* state) {
+        auto* self = static_cast<CloseProgress*>(state);
+        if (!self->stop)
+            self->stop = !self->progress(qint64(share * double(self->total)), self->total);
+    }
+    static int onCancel(zip_t*, void* state) { return static_cast<CloseProgress*>(state)->stop; }
+};
 
 } // namespace
 
@@ -285,13 +338,24 @@ void ZipWriter::addFile(const QString& filePath, const QString& entryName) {
         throw archiveError(archive_);
 }
 
-void ZipWriter::close() {
+void ZipWriter::close(const ZipProgress& progress) {
     if (!archive_)
         return;
+    std::optional<CloseProgress> hooks;
+    if (progress) {
+        hooks.emplace(
+            CloseProgress{progress, fileBytes(archive_, [](zip_uint64_t) { return true; })});
+        zip_register_progress_callback_with_state(archive_, 0.001, &CloseProgress::onProgress,
+                                                  nullptr, &*hooks);
+        zip_register_cancel_callback_with_state(archive_, &CloseProgress::onCancel, nullptr,
+                                                &*hooks);
+    }
     if (zip_close(archive_) != 0) {
         const ZipError error = archiveError(archive_);
         zip_discard(archive_);
         archive_ = nullptr;
+        if (hooks && hooks->stop)
+            throw Cancelled(); // libzip has removed what it had written
         throw error;
     }
     archive_ = nullptr;
@@ -299,13 +363,16 @@ void ZipWriter::close() {
         clearUtf8Flags(path_);
 }
 
-QString testArchive(const QString& path) {
+QString testArchive(const QString& path, const ZipProgress& progress) {
     try {
         zip_t* archive = openForReading(path);
         const zip_int64_t entries = zip_get_num_entries(archive, 0);
         try {
+            ProgressCounter counter(progress,
+                                    fileBytes(archive, [](zip_uint64_t) { return true; }));
             for (zip_int64_t i = 0; i < entries; ++i)
-                readEntry(archive, zip_uint64_t(i), {});
+                readEntry(archive, zip_uint64_t(i),
+                          [&](const char*, qsizetype size) { counter.add(size); });
         } catch (...) {
             zip_discard(archive);
             throw;
@@ -375,9 +442,13 @@ QString ZipReader::entryName(qint64 index) const {
 }
 
 void ZipReader::extractAll(const QString& folder,
-                           const std::function<QString(const QString&)>& targetName) {
+                           const std::function<QString(const QString&)>& targetName,
+                           const ZipProgress& progress) {
     const QDir into(folder);
     QSet<QString> written;
+    ProgressCounter counter(progress, fileBytes(archive_, [this](zip_uint64_t i) {
+                                return !isFolderEntry(entryName(qint64(i)));
+                            }));
     for (qint64 i = 0; i < entryCount(); ++i) {
         const QString name = entryName(i);
         if (isFolderEntry(name))
@@ -392,6 +463,7 @@ void ZipReader::extractAll(const QString& folder,
         readEntry(archive_, zip_uint64_t(i), [&](const char* data, qsizetype size) {
             if (out.write(data, size) != size)
                 throw fileError(Failure::CannotWrite, target, out.errorString());
+            counter.add(size);
         });
         if (!written.contains(target) && QFileInfo::exists(target))
             throw ZipError(Failure::FileExists, QDir::toNativeSeparators(target));

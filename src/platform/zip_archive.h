@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <exception>
 #include <functional>
 
 struct zip;
@@ -15,6 +16,16 @@ namespace vantrel::platform {
 class ZipError : public Error {
 public:
     ZipError(Failure failure, const QString& message);
+};
+
+// Long work on an archive tells how far it has come, in bytes done of the bytes it has
+// to handle in all; the answer false stops it at once with Cancelled, leaving no file of
+// its own behind.
+using ZipProgress = std::function<bool(qint64 done, qint64 total)>;
+
+class Cancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "cancelled"; }
 };
 
 // A new archive at `path`, replacing any file there. Nothing reaches the disk before
@@ -29,7 +40,8 @@ public:
     // Adds the file at `filePath` under `entryName`: deflated at the fastest level, the
     // name in the OEM code page (CP850) without the Unicode flag, not encrypted.
     void addFile(const QString& filePath, const QString& entryName);
-    void close();
+    // Writes the archive. `progress` learns how much of the entries' data is written.
+    void close(const ZipProgress& progress = {});
 
 private:
     QString path_;
@@ -39,7 +51,7 @@ private:
 
 // Reads every entry of the archive back and checks its size and CRC. Returns an empty
 // text when all entries are good, otherwise what went wrong.
-QString testArchive(const QString& path);
+QString testArchive(const QString& path, const ZipProgress& progress = {});
 
 // An archive opened for reading.
 class ZipReader {
@@ -63,8 +75,9 @@ public:
     // entry leaves nothing behind. A file that was already there before is never
     // replaced; entries given the same target name replace each other in turn. An entry
     // that gives more bytes than its header claims is stopped there, as damaged.
-    void extractAll(const QString& folder,
-                    const std::function<QString(const QString&)>& targetName);
+    // `progress` counts the bytes of the file entries extracted.
+    void extractAll(const QString& folder, const std::function<QString(const QString&)>& targetName,
+                    const ZipProgress& progress = {});
     void close();
 
 private:

@@ -214,6 +214,7 @@ private Q_SLOTS:
         QCOMPARE(popItem(*window, QStringLiteral("Marquer comme payée"))->isVisible(), folder == 1);
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isVisible(), documents);
         QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isVisible(), folder == 1);
+        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isVisible(), documents);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isVisible(), documents);
         QCOMPARE(separator(*window, 0)->isVisible(), documents);
 
@@ -227,6 +228,7 @@ private Q_SLOTS:
         QVERIFY(popItem(*window, QStringLiteral("Supprimer"))->isEnabled());
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isEnabled(), documents);
         QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isEnabled(), folder == 1);
+        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isEnabled(), documents);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isEnabled(), documents);
 
         window->editionClick();
@@ -235,6 +237,7 @@ private Q_SLOTS:
         QVERIFY(window->mnDelete()->isEnabled());
         QCOMPARE(window->mnExport()->isEnabled(), documents);
         QCOMPARE(window->mnExportFacturx()->isEnabled(), folder == 1);
+        QCOMPARE(window->mnSendPdf()->isEnabled(), documents);
         QCOMPARE(window->mnPrint()->isEnabled(), documents);
         window->outilsClick();
         QVERIFY(window->mnbackup()->isEnabled());
@@ -279,7 +282,7 @@ private Q_SLOTS:
         newWindow();
         window->editionClick();
         for (QAction* a : {window->mnNew(), window->mnModify(), window->mnDelete(), window->mnExport(),
-                           window->mnExportFacturx(), window->mnPrint()})
+                           window->mnExportFacturx(), window->mnSendPdf(), window->mnPrint()})
             QVERIFY(!a->isEnabled());
         window->outilsClick();
         QVERIFY(!window->mnbackup()->isEnabled());
@@ -298,14 +301,14 @@ private Q_SLOTS:
         };
         QCOMPARE(captions(window->editionMenu()),
                  (QStringList{"Nouveau", "Modifier", "&Supprimer", "-", "Exporter", "Exporter en &Factur-X...",
-                              "Imprimer"}));
+                              "&Envoyer par e-mail...", "Imprimer"}));
         QCOMPARE(captions(window->toolsMenu()),
                  (QStringList{"Calculatice", "Bloc-notes", "-", "Sauvegarde", "Extraction de sauvegarde", "-",
                               "Informations / Paramètres"}));
         QCOMPARE(captions(window->helpMenu()), (QStringList{"Site web", "Contact", "-", "À propos..."}));
         QCOMPARE(captions(window->Lvpop()),
                  (QStringList{"Nouveau", "Modifier", "Supprimer", "-", "Transférer en facture", "Marquer comme payée",
-                              "-", "Exporter", "Exporter en &Factur-X...", "Imprimer"}));
+                              "-", "Exporter", "Exporter en &Factur-X...", "&Envoyer par e-mail...", "Imprimer"}));
     }
 
     // Every entry point reaches the operation the folder shown has plugged in.
@@ -337,7 +340,9 @@ private Q_SLOTS:
         area().bufacturx()->click();
         window->mnExportFacturx()->trigger();
         popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->trigger();
-        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7", "1:8", "1:8", "1:8"}));
+        window->mnSendPdf()->trigger();
+        popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->trigger();
+        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7", "1:8", "1:8", "1:8", "1:9", "1:9"}));
 
         // A quote has no structured invoice: none of the Factur-X entry points reaches it.
         ran.clear();
@@ -347,7 +352,8 @@ private Q_SLOTS:
         window->mnExportFacturx()->trigger();
         popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->trigger();
         area().buexport()->click();
-        QCOMPARE(ran, QStringList{"0:4"});
+        window->mnSendPdf()->trigger();
+        QCOMPARE(ran, (QStringList{"0:4", "0:9"}));
     }
 
     void periodAndFilterChoices() {

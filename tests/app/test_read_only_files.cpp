@@ -34,8 +34,8 @@ namespace {
 
 const QString backupClass = QStringLiteral("vantrel::backup::TBackupForm");
 const QString openFormClass = QStringLiteral("vantrel::db::TOpendatabaseFrm");
-const char* const commandNames[] = {"new",      "modify", "delete", "print",  "export",
-                                    "transfer", "e-mail", "paid",   "facturx"};
+const char* const commandNames[] = {"new",      "modify", "delete", "print",   "export",
+                                    "transfer", "e-mail", "paid",   "facturx", "send"};
 constexpr int settingsCommand = -1; // the settings dialog of the tools menu, not a routed command
 
 qint64 lockPid(const QString& databasePath) {

@@ -1,7 +1,8 @@
 // The desktop's "open" action as the program really runs it: what xdg-open receives
 // for a mail address, a file and a web address, how a desktop that finds no program
-// for the text is reported, and that nothing waits for the opener's verdict. A
-// stand-in xdg-open on PATH records its arguments.
+// for the text is reported, and that nothing waits for the opener's verdict; and the
+// message handed to xdg-email. Stand-ins for xdg-open and xdg-email on PATH record
+// their arguments.
 #include "platform/shell.h"
 
 #include <QApplication>
@@ -29,8 +30,8 @@ class DesktopShellTest : public QObject {
     // The stand-in waits `seconds`, writes its argument count and each argument on a
     // line of its own (to a side file first, so that the record appears whole), then
     // ends with the status the test asks for.
-    void installOpener(int status, int seconds = 0) {
-        const QString script = bin_.filePath(QStringLiteral("xdg-open"));
+    void installOpener(int status, int seconds = 0, const QString& name = QStringLiteral("xdg-open")) {
+        const QString script = bin_.filePath(name);
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         const QByteArray target = QFile::encodeName(recorded());
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void init() {
         QFile::remove(recorded());
         QFile::remove(bin_.filePath(QStringLiteral("xdg-open")));
+        QFile::remove(bin_.filePath(QStringLiteral("xdg-email")));
     }
 
     void textReachesTheOpenerUnchanged_data() {
@@ -123,6 +125,45 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(nothingOpened, 15000);
         QVERIFY(clock.elapsed() >= 3000);
         QCOMPARE(recordedText(), QStringLiteral("1\n") + pdf + QLatin1Char('\n'));
+    }
+
+    // Each part of the message reaches xdg-email as one argument, whatever blanks, quotes
+    // and accents it holds; with no address known, none is given. The mail program's
+    // verdict comes back: taken when xdg-email ends well, not taken when it fails (no mail
+    // program set up) or is not there at all.
+    void messageReachesTheMailer_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("status"); // -1: no xdg-email
+        QTest::newRow("with address") << QStringLiteral("hélène.roussel@exemple.fr") << 0;
+        QTest::newRow("no address") << QString() << 0;
+        QTest::newRow("no mail program set up") << QStringLiteral("compta@dupont.fr") << 3;
+        QTest::newRow("no xdg-email") << QStringLiteral("compta@dupont.fr") << -1;
+    }
+    void messageReachesTheMailer() {
+        QFETCH(QString, address);
+        QFETCH(int, status);
+        const QString pdf = files_.filePath(QStringLiteral("Facture_05-03-2021_L'Atelier \"Hélène\".pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (status >= 0)
+            installOpener(status, 0, QStringLiteral("xdg-email"));
+        else
+            qputenv("PATH", QFile::encodeName(bin_.path()));
+        QList<bool> verdicts;
+        DesktopShell().email({QStringLiteral("Facture 007"), pdf, address}, [&](bool taken) { verdicts << taken; });
+        qputenv("PATH", QFile::encodeName(bin_.path()) + ":" + path_);
+        QTRY_COMPARE(verdicts.size(), 1);
+        QCOMPARE(verdicts.first(), status == 0);
+        if (status < 0)
+            return;
+        QStringList expected{QStringLiteral("--subject"), QStringLiteral("Facture 007"), QStringLiteral("--attach"), pdf};
+        if (!address.isEmpty())
+            expected << address;
+        QCOMPARE(recordedText(), QString::number(expected.size()) + QLatin1Char('\n') + expected.join(QLatin1Char('\n')) +
+                                     QLatin1Char('\n'));
+        QTest::qWait(100);
+        QCOMPARE(verdicts.size(), 1);
     }
 };
 

@@ -18,8 +18,16 @@ public:
         if (!opens && nothingOpened)
             nothingOpened();
     }
+    // Answers at once: taken, or not as a desktop without a mail program answers.
+    void email(const platform::MailMessage& message, std::function<void(bool taken)> done) override {
+        emails << message;
+        if (done)
+            done(mails);
+    }
     QStringList opened;
     bool opens = true; // false: a desktop with no program for the text
+    QList<platform::MailMessage> emails;
+    bool mails = true; // false: no mail program set up
 };
 
 class FixedClock : public platform::Clock {
