@@ -125,14 +125,13 @@ void IdentityFields::followAddress(const QString& address) {
 
 std::optional<QString> IdentityFields::checkFields() {
     using Check = std::function<CheckedValue(const QString&)>;
-    const auto owner = IdentifierOwner::Customer;
+    constexpr auto owner = IdentifierOwner::Customer;
     // The SIRET and the VAT number are checked against the SIREN as just normalised.
     const QList<std::pair<QLineEdit*, Check>> checks = {
-        {siren_, [owner](const QString& t) { return checkSiren(t, owner); }},
-        {siret_, [this, owner](const QString& t) { return checkSiret(t, owner, siren_->text()); }},
-        {vat_,
-         [this, owner](const QString& t) { return checkVatNumber(t, owner, siren_->text()); }},
-        {country_, [owner](const QString& t) { return checkCountry(t, owner); }},
+        {siren_, [](const QString& t) { return checkSiren(t, owner); }},
+        {siret_, [this](const QString& t) { return checkSiret(t, owner, siren_->text()); }},
+        {vat_, [this](const QString& t) { return checkVatNumber(t, owner, siren_->text()); }},
+        {country_, [](const QString& t) { return checkCountry(t, owner); }},
     };
     for (const auto& [field, check] : checks) {
         const CheckedValue checked = check(field->text());

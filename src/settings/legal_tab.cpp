@@ -182,12 +182,12 @@ CompanyLegal LegalTab::legal() const {
 
 std::optional<FieldError> LegalTab::checkFields() {
     using Check = std::function<CheckedValue(const QString&)>;
-    const auto owner = IdentifierOwner::Company;
+    constexpr auto owner = IdentifierOwner::Company;
     const QList<std::pair<QLineEdit*, Check>> checks = {
-        {siren_, [owner](const QString& t) { return checkSiren(t, owner); }},
-        {country_, [owner](const QString& t) { return checkCountry(t, owner); }},
-        {iban_, [owner](const QString& t) { return checkIban(t, owner); }},
-        {bic_, [owner](const QString& t) { return checkBic(t, owner); }},
+        {siren_, [](const QString& t) { return checkSiren(t, owner); }},
+        {country_, [](const QString& t) { return checkCountry(t, owner); }},
+        {iban_, [](const QString& t) { return checkIban(t, owner); }},
+        {bic_, [](const QString& t) { return checkBic(t, owner); }},
     };
     for (const auto& [field, check] : checks) {
         const CheckedValue checked = check(field->text());
