@@ -221,10 +221,15 @@ private Q_SLOTS:
         second.start(command, {QUrl::fromLocalFile(company).toString(QUrl::FullyEncoded)});
         QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 0);
+        // The program is killed afterwards, so the wait lasts until the remembered paths
+        // are on disk too, not only until the lock has moved.
+        const QString machineIni = config + QStringLiteral("/VantrelReg/machine.ini");
         const bool handedOver = waitFor(
             [&] {
+                const QSettings remembered(machineIni, QSettings::IniFormat);
                 return QFileInfo::exists(company + QStringLiteral(".lock")) &&
-                       !QFileInfo::exists(copy + QStringLiteral(".lock"));
+                       !QFileInfo::exists(copy + QStringLiteral(".lock")) &&
+                       remembered.value(QStringLiteral("dbpaths/dbpath2")).toString() == company;
             },
             60000);
         QCOMPARE(program.state(), QProcess::Running);
@@ -234,7 +239,7 @@ private Q_SLOTS:
 
         QCOMPARE(listing(prefix()), before);
         // Both files are remembered, the demonstration copy first.
-        QSettings machine(config + QStringLiteral("/VantrelReg/machine.ini"), QSettings::IniFormat);
+        QSettings machine(machineIni, QSettings::IniFormat);
         QCOMPARE(machine.value(QStringLiteral("dbpaths/dbpath1")).toString(), copy);
         QCOMPARE(machine.value(QStringLiteral("dbpaths/dbpath2")).toString(), company);
     }
