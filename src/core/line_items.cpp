@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "core/rounding.h"
 
+#include <cmath>
+
 namespace vantrel {
 
 QStringList LineItem::fields() const {
@@ -64,7 +66,13 @@ LineItem makeLineItem(const QString& code, const QString& description, const QSt
     // times the quantity gives the stored net.
     const QString shownPrice = getcurstring(unitPrice, format);
     const long double net = toFloat(quantity) * moneyValue(shownPrice);
+    // A quantity or rate too large for the computation is refused as the number it is,
+    // rather than stored as an amount that no reader can take back.
+    if (!std::isfinite(net))
+        throwNotAFloat(quantity);
     const long double gross = round2(net + net * toFloat(rate) / 100.0L);
+    if (!std::isfinite(gross))
+        throwNotAFloat(rate);
     return {code,
             description,
             quantity,

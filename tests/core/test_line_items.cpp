@@ -160,6 +160,12 @@ void LineItemsTest::unreadableFieldStopsTheLine_data() {
     QTest::newRow("rate with percent sign") << "3"
                                             << "20%"
                                             << "20%";
+    QTest::newRow("quantity overflowing the net") << "9E4931"
+                                                  << "20,00"
+                                                  << "9E4931";
+    QTest::newRow("rate overflowing the total") << "3"
+                                                << "1E4932"
+                                                << "1E4932";
 }
 
 void LineItemsTest::unreadableFieldStopsTheLine() {
