@@ -43,11 +43,18 @@ double bottomOf(const Element& e) {
     return e.top + std::max(0.0, e.height);
 }
 
-// Where the memo's text must be cut so that what comes before fits in `room` inches:
-// the start of its first line that does not fit, or -1 when not even one line fits.
-qsizetype cutFor(const Element& memo, double room) {
-    // Laid out as the painting lays out a wrapped text: one layout, line breaks as line
-    // separators, the font's leading between lines.
+// The memo's lines laid out as the painting lays out a wrapped text (one layout, line
+// breaks as line separators, the font's leading between lines), only as far as the
+// first line that ends below `limit` inches. A text many pages long is cut page after
+// page: laying out the whole rest each time would take time in the square of its length.
+struct LinesUpTo {
+    bool over = false;       // a line ends below the limit
+    bool anyFits = false;    // at least one line ends above it
+    qsizetype overStart = 0; // where that line starts; the text's length when none
+    double reach = 0.0;      // the height down to the end of that line, in inches
+};
+
+LinesUpTo layOutLinesUpTo(const Element& memo, double limit) {
     QString text = memoLines(memo.text);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QFont font(qtFont(memo.font), &measuringDevice());
@@ -57,49 +64,37 @@ qsizetype cutFor(const Element& memo, double room) {
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
+    LinesUpTo result;
+    result.overStart = text.size();
     double used = -leading;
-    qsizetype cut = text.size();
-    bool any = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(memo.width * measureDpi);
         const double next = used + leading + line.height();
-        if (next / measureDpi > room + eps) {
-            cut = any ? line.textStart() : -1;
+        if (next / measureDpi > limit + eps) {
+            result.over = true;
+            result.overStart = line.textStart();
+            result.reach = next / measureDpi;
             break;
         }
         used = next;
-        any = true;
+        result.anyFits = true;
     }
     layout.endLayout();
-    return cut;
+    return result;
 }
 
-// The memo's text height when it is at most `cap` inches; otherwise a height above
-// `cap`, found by laying out only the lines up to it. A text many pages long is cut
-// page after page: measuring the whole rest each time would take time in the square
-// of its length.
+// Where the memo's text must be cut so that what comes before fits in `room` inches:
+// the start of its first line that does not fit, the text's length when all of it fits,
+// or -1 when not even one line fits.
+qsizetype cutFor(const Element& memo, double room) {
+    const LinesUpTo lines = layOutLinesUpTo(memo, room);
+    return lines.over && !lines.anyFits ? -1 : lines.overStart;
+}
+
+// The memo's text height when it is at most `cap` inches; otherwise a height above `cap`.
 double textHeightUpTo(const Element& memo, double cap) {
-    QString text = memoLines(memo.text);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QFont font(qtFont(memo.font), &measuringDevice());
-    const double leading = QFontMetricsF(font, &measuringDevice()).leading();
-    QTextLayout layout(text, font, &measuringDevice());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double used = -leading;
-    bool over = false;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(memo.width * measureDpi);
-        used += leading + line.height();
-        if (used / measureDpi > cap + eps) {
-            over = true;
-            break;
-        }
-    }
-    layout.endLayout();
-    return over ? used / measureDpi : memoTextHeight(memo);
+    const LinesUpTo lines = layOutLinesUpTo(memo, cap);
+    return lines.over ? lines.reach : memoTextHeight(memo);
 }
 
 // Elements of the lower part, cut into bands that overlap vertically, top to bottom.
