@@ -34,6 +34,7 @@ std::optional<Article> readArticle(db::Connection& dqd, const QString& code) {
 
 QList<lists::ListRow> articleListRows(db::Connection& dqd, const QString& code) {
     QList<lists::ListRow> rows;
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     dqd.forEachRow(
         QStringLiteral("SELECT Code, Description, Price, Quantity  FROM Articles15 Where Code=") +
             sqlQuoted(code) + QStringLiteral(";"),

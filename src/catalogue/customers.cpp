@@ -60,6 +60,7 @@ QList<lists::ListRow> customerListRows(db::Connection& dqd, const QString& accou
 QList<QStringList> customerPickRows(db::Connection& dqd, const QString& filter) {
     QList<QStringList> rows;
     const QString wanted = filter.trimmed();
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     dqd.forEachRow(
         QStringLiteral(
             "SELECT Account, Customer  FROM Customers15 ORDER BY Account COLLATE NoCase;"),

@@ -110,6 +110,7 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
                                                const MoneyFormat& money, bool* statementFoundRow) {
     const bool invoice = kind == DocumentKind::Invoice;
     const bool between = choices.period == lists::betweenTwoDates;
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     QString sql =
         invoice
             ? QStringLiteral(

@@ -261,6 +261,7 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
     // LIKE reads its pattern up to a NUL character: such a filter is left to the
     // byte check alone.
     const bool inQuery = filtering && !folded.contains('\0');
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral("  FROM ") + table;
     if (inQuery)
         sql += QStringLiteral(" WHERE ") + name + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
@@ -286,6 +287,7 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
 void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
                QList<ListRow>& rows) {
     const bool betweenDates = choices.period == betweenTwoDates;
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     QString sql = QStringLiteral(
         "SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM Invoices15 Where ");
     if (!betweenDates)
@@ -297,6 +299,7 @@ void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyF
 void readquotes(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
                 QList<ListRow>& rows) {
     const bool betweenDates = choices.period == betweenTwoDates;
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     const QString sql =
         betweenDates
             ? QStringLiteral(

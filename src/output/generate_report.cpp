@@ -178,6 +178,8 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
     const QString where =
         QStringLiteral(" FROM %1 WHERE Num='")
             .arg(invoice ? QStringLiteral("Invoices15") : QStringLiteral("Quotes15"));
+    // The quote's statement has two blanks before FROM on purpose: both statements are kept
+    // word for word as they have always been sent.
     const QStringList document =
         firstRow(dqd,
                  QStringLiteral("SELECT Customer, Address, Dat, Num, Bottom, Articles") +

@@ -20,6 +20,7 @@ QString doubleQuoted(const QString& text) {
 
 CompanySettings loadsettings(db::Connection& dqd) {
     CompanySettings s;
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     const QList<QStringList> company = dqd.query(
         QStringLiteral("SELECT Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, taux, logo, "
                        "decimals, taux2  FROM Settings15;"));
