@@ -7,6 +7,7 @@
 #include "app/mail_commands.h"
 #include "app/main_form.h"
 #include "output/document_output.h"
+#include "output/document_printing.h"
 #include "output/messages.h"
 #include "platform/command_guard.h"
 

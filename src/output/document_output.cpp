@@ -20,10 +20,6 @@ QString defaultPdfName(DocumentKind kind, const QString& dateCell, const QString
     return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
-void printDocument(db::Connection& dqd, const ReportRequest& request, QPrinter& printer) {
-    report::printReport(GenerateReport(dqd, request), printer);
-}
-
 void markPrinted(db::Connection& dqd, DocumentKind kind, const QString& number) {
     dqd.exec(QStringLiteral("UPDATE %1 SET Printed = 'Oui' WHERE Num='").arg(table(kind)) +
              gvs(number) + QStringLiteral("';"));

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QPrinter;
-
 namespace vantrel::db {
 class Connection;
 }
@@ -16,9 +14,6 @@ namespace vantrel::output {
 // customer and ".pdf", every "/" of the whole name made "-" (the only character a
 // file name cannot hold here).
 QString defaultPdfName(DocumentKind kind, const QString& dateCell, const QString& customerCell);
-
-// Fills the template with the document and runs it on the printer.
-void printDocument(db::Connection& dqd, const ReportRequest& request, QPrinter& printer);
 
 // The document's "Printed" flag set to "Oui".
 void markPrinted(db::Connection& dqd, DocumentKind kind, const QString& number);

@@ -10,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -213,16 +212,8 @@ void paintOn(const Report& report, QPagedPaintDevice& device, const QString& dev
 
 } // namespace
 
-void paintReport(const Report& report, QPagedPaintDevice& device) {
-    paintOn(report, device, report.name);
-}
-
-void printReport(const Report& report, QPrinter& printer) {
-    printer.setFullPage(true);
-    printer.setDocName(report.title);
-    printer.setCreator(report.creator);
-    paintOn(report, printer,
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
+void paintReport(const Report& report, QPagedPaintDevice& device, const QString& deviceName) {
+    paintOn(report, device, deviceName.isEmpty() ? report.name : deviceName);
 }
 
 void paintPdf(const Report& report, QIODevice& device) {

@@ -5,7 +5,6 @@
 #include <QFont>
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace vantrel::report {
 
@@ -17,11 +16,10 @@ QString memoLines(QString text);
 // The one painting routine of paper and PDF: every page of the report in order on the
 // device, positions measured from the paper's top-left corner, fonts in points. A text
 // too wide for its element ends in "…" rather than running into its neighbour.
-void paintReport(const Report& report, QPagedPaintDevice& device);
-
-// Runs the report on a printer as the print dialog left it (paper, orientation,
-// copies). Throws ReportError when the printer cannot be painted on.
-void printReport(const Report& report, QPrinter& printer);
+// Throws ReportError naming `deviceName` (the report's own name when empty) when the
+// device cannot be painted on.
+void paintReport(const Report& report, QPagedPaintDevice& device,
+                 const QString& deviceName = QString());
 
 // The report as a PDF file: real text in embedded fonts, the report's title and
 // creator as document information. The file is written beside its final name and only
