@@ -7,7 +7,6 @@
 
 #include <QStringDecoder>
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -23,8 +22,7 @@ namespace {
 // forms ("12,50", "-3", "20,00"); any other text goes to toFloat, which gives the
 // same value or the same conversion error as it always has.
 
-template <typename Char>
-bool isBlank(Char c) {
+template <typename Char> bool isBlank(Char c) {
     return c == Char(' ') || c == Char('\t');
 }
 
@@ -39,8 +37,7 @@ constexpr long double powersOfTen[maxQuickDigits + 1] = {
 // [sign] digits [, digits] between blanks. The value is digits / 10^decimals with both
 // operands exact, so the one correctly rounded division gives what the converter gives
 // for the same decimal text. False for any other shape.
-template <typename Char>
-bool quickNumber(const Char* begin, const Char* end, long double& value) {
+template <typename Char> bool quickNumber(const Char* begin, const Char* end, long double& value) {
     while (begin < end && isBlank(*begin))
         ++begin;
     while (end > begin && isBlank(end[-1]))
@@ -88,8 +85,7 @@ QString text(const char* begin, const char* end) {
 }
 
 // The number part of a money text: the characters before its first blank.
-template <typename Char>
-long double netValue(const Char* begin, const Char* end) {
+template <typename Char> long double netValue(const Char* begin, const Char* end) {
     const Char* blank = begin;
     while (blank < end && *blank != Char(' '))
         ++blank;
@@ -99,130 +95,89 @@ long double netValue(const Char* begin, const Char* end) {
     return moneyValue(text(begin, end));
 }
 
-template <typename Char>
-long double rateValue(const Char* begin, const Char* end) {
+template <typename Char> long double rateValue(const Char* begin, const Char* end) {
     long double value;
     if (quickNumber(begin, end, value))
         return value;
     return toFloat(text(begin, end));
 }
 
-// Bits set in a byte, by table: the baseline x86-64 target has no popcount instruction.
-constexpr auto bitCounts = [] {
-    std::array<unsigned char, 256> counts{};
-    for (int i = 0; i < 256; ++i)
-        counts[size_t(i)] = static_cast<unsigned char>(std::popcount(unsigned(i)));
-    return counts;
-}();
+constexpr int maskWidth = 16; // characters whose line breaks are found at once
 
-constexpr qsizetype chunk = 256; // characters whose line breaks are gathered at once
-
-// The positions (from `begin`) of every CR and LF in [begin, end), end - begin <= chunk,
-// written to `at`; returns their number. A block of text has about one break every ten
-// characters at irregular places, so they are gathered without a branch per character
-// or per break, eight characters at a time where the processor allows.
-int gatherBreaks(const char16_t* begin, const char16_t* end, int* at) {
-    int count = 0;
-    const char16_t* p = begin;
 #if defined(__SSE2__)
+// Bit i set when begin[i] is a CR or a LF, for the 16 characters from `begin`.
+unsigned breakMask(const char* begin) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return unsigned(_mm_movemask_epi8(breaks));
+}
+
+unsigned breakMask(const char16_t* begin) {
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; end - p >= 8; p += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_packs_epi16(breaks, _mm_setzero_si128())));
-        const int found = bitCounts[mask];
-        const int offset = int(p - begin);
-        // Four slots are always written (the spare ones are overwritten later); more than
-        // four breaks in eight characters are blank lines, which are rare.
-        for (int i = 0; i < 4; ++i) {
-            at[count + i] = offset + std::countr_zero(mask);
-            mask &= mask - 1;
-        }
-        for (int i = 4; i < found; ++i) {
-            at[count + i] = offset + std::countr_zero(mask);
-            mask &= mask - 1;
-        }
-        count += found;
-    }
-#endif
-    for (; p < end; ++p) {
-        if (*p == u'\r' || *p == u'\n')
-            at[count++] = int(p - begin);
-    }
-    return count;
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 8));
+    const __m128i lowBreaks = _mm_or_si128(_mm_cmpeq_epi16(low, cr), _mm_cmpeq_epi16(low, lf));
+    const __m128i highBreaks = _mm_or_si128(_mm_cmpeq_epi16(high, cr), _mm_cmpeq_epi16(high, lf));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(lowBreaks, highBreaks)));
 }
-
-// The same for UTF-8 bytes, eight at a time.
-int gatherBreaks(const char* begin, const char* end, int* at) {
-    int count = 0;
-    const char* p = begin;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; end - p >= 8; p += 8) {
-        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
-        unsigned mask = unsigned(_mm_movemask_epi8(breaks)) & 0xffu;
-        const int found = bitCounts[mask];
-        const int offset = int(p - begin);
-        for (int i = 0; i < 4; ++i) {
-            at[count + i] = offset + std::countr_zero(mask);
-            mask &= mask - 1;
-        }
-        for (int i = 4; i < found; ++i) {
-            at[count + i] = offset + std::countr_zero(mask);
-            mask &= mask - 1;
-        }
-        count += found;
+#else
+template <typename Char> unsigned breakMask(const Char* begin) {
+    unsigned mask = 0;
+    for (int i = 0; i < maskWidth; ++i) {
+        if (begin[i] == Char('\r') || begin[i] == Char('\n'))
+            mask |= 1u << i;
     }
-#endif
-    for (; p < end; ++p) {
-        if (*p == '\r' || *p == '\n')
-            at[count++] = int(p - begin);
-    }
-    return count;
+    return mask;
 }
+#endif
 
 // Lines end at CR LF, a lone CR or a lone LF; a break at the very end starts no
 // further line. Field 5 of each item is the net, field 7 the rate; an item is
 // counted once its seventh line is there, so an incomplete last item is ignored.
-template <typename Char>
-long double totalOf(const Char* const p, const Char* const end) {
+// A block has a line break about every ten characters at irregular places: they are
+// found sixteen characters at a time, and the characters between them are never
+// looked at except in the net and rate lines.
+template <typename Char> long double totalOf(const Char* const p, const Char* const end) {
     constexpr int net = 4;
     constexpr int rate = 6;
     const Char* netBegin = nullptr;
     const Char* netEnd = nullptr;
     long double sum = 0.0L;
     int field = 0;
-    auto line = [&](const Char* begin, const Char* lineEnd) {
+    const Char* start = p; // of the current line
+    auto line = [&](const Char* lineEnd) {
         if (field == net) {
-            netBegin = begin;
+            netBegin = start;
             netEnd = lineEnd;
         } else if (field == rate) {
             const long double n = netValue(netBegin, netEnd);
-            sum += n * (rateValue(begin, lineEnd) / 100.0L + 1.0L);
+            sum += n * (rateValue(start, lineEnd) / 100.0L + 1.0L);
         }
         field = field == lineItemFieldCount - 1 ? 0 : field + 1;
     };
-    // A CR ends a line and takes a LF right after it along; every other LF ends a line.
-    const Char* start = p;
-    int breaks[chunk + 8];
-    for (const Char* from = p; from < end; from += chunk) {
-        const Char* to = end - from > chunk ? from + chunk : end;
-        const int found = gatherBreaks(from, to, breaks);
-        for (int i = 0; i < found; ++i) {
-            const Char* lineBreak = from + breaks[i];
-            if (*lineBreak == Char('\n') && lineBreak > p && lineBreak[-1] == Char('\r')) {
-                start = lineBreak + 1;
-                continue;
-            }
-            line(start, lineBreak);
-            start = lineBreak + 1;
-        }
+    // A CR ends a line and takes a LF right after it along: the next line starts after
+    // that LF, and a break before the line's start is that LF.
+    auto lineBreak = [&](const Char* at) {
+        if (at < start)
+            return;
+        line(at);
+        start = at + 1;
+        if (*at == Char('\r') && start < end && *start == Char('\n'))
+            ++start;
+    };
+    const Char* from = p;
+    for (; end - from >= maskWidth; from += maskWidth) {
+        for (unsigned mask = breakMask(from); mask != 0; mask &= mask - 1)
+            lineBreak(from + std::countr_zero(mask));
+    }
+    for (; from < end; ++from) {
+        if (*from == Char('\r') || *from == Char('\n'))
+            lineBreak(from);
     }
     if (start < end)
-        line(start, end);
+        line(end);
     return round2(sum);
 }
 

@@ -1,13 +1,16 @@
 #include "lists/list_loading.h"
 
+#include "lists/background_totals.h"
+
 #include "core/date_text.h"
-#include "core/document_total.h"
 #include "core/error.h"
 #include "db/connection.h"
 
 #include <QByteArrayView>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
+#include <exception>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -70,10 +73,7 @@ public:
     QString text(QByteArrayView bytes) {
         if (!bytes.data())
             return {};
-        std::uint32_t hash = 2166136261u; // FNV-1a
-        for (const char c : bytes)
-            hash = (hash ^ std::uint8_t(c)) * 16777619u;
-        Slot& slot = slots_[hash % slotCount];
+        Slot& slot = slots_[hashOf(bytes) % slotCount];
         if (slot.used && QByteArrayView(slot.bytes) == bytes)
             return slot.text;
         slot.used = true;
@@ -83,6 +83,21 @@ public:
     }
 
 private:
+    // Eight bytes at a time: dates and names are short, and this runs for every row.
+    static std::uint64_t hashOf(QByteArrayView bytes) {
+        constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = std::uint64_t(bytes.size()) * multiplier;
+        const char* p = bytes.data();
+        qsizetype left = bytes.size();
+        for (; left > 0; p += 8, left -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, size_t(left < 8 ? left : 8));
+            hash = (hash ^ word) * multiplier;
+            hash ^= hash >> 29;
+        }
+        return hash;
+    }
+
     static constexpr size_t slotCount = 2048;
     struct Slot {
         bool used = false;
@@ -183,24 +198,41 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
     Rows documents(dqd, sql);
     SharedTexts dates;
     SharedTexts customers;
-    while (documents.next()) {
-        QString dat = dates.text(documents.bytes(datColumn));
-        if (betweenDates) {
-            if (!span.contains(requireDateText(dat)))
-                continue;
+    BackgroundTotals totals(money);
+    const qsizetype first = rows.size();
+    std::exception_ptr stopped; // a failing step or an unreadable date
+    try {
+        while (documents.next()) {
+            QString dat = dates.text(documents.bytes(datColumn));
+            if (betweenDates) {
+                if (!span.contains(requireDateText(dat)))
+                    continue;
+            }
+            totals.add(documents.bytes(articlesColumn));
+            ListRow row;
+            row.reserve(documentColumns);
+            row.append(documents.text(numColumn));
+            row.append(std::move(dat));
+            row.append(customers.text(documents.bytes(customerColumn)));
+            row.append(documents.flag(printedColumn));
+            row.append(documents.flag(flagColumn));
+            row.append(QString()); // the total, once computed
+            rows.append(std::move(row));
         }
-        const QByteArrayView articles = documents.bytes(articlesColumn);
-        const QString total = getcurstring(gettotalUtf8(articles.data(), articles.size()), money);
-        ListRow row;
-        row.reserve(documentColumns);
-        row.append(documents.text(numColumn));
-        row.append(std::move(dat));
-        row.append(customers.text(documents.bytes(customerColumn)));
-        row.append(documents.flag(printedColumn));
-        row.append(documents.flag(flagColumn));
-        row.append(total);
-        rows.append(std::move(row));
+    } catch (...) {
+        stopped = std::current_exception();
     }
+    // As when each row was read whole in turn, the first row that cannot be read ends
+    // the list with its error, and the rows before it stay.
+    BackgroundTotals::Result done = totals.finish();
+    for (size_t i = 0; i < done.texts.size(); ++i)
+        rows[first + qsizetype(i)][totalColumn] = std::move(done.texts[i]);
+    if (done.error) {
+        rows.resize(first + qsizetype(done.texts.size()));
+        std::rethrow_exception(done.error);
+    }
+    if (stopped)
+        std::rethrow_exception(stopped);
 }
 
 // Whether the UTF-8 `text`, with A to Z folded, contains `folded` (UTF-8, already

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void repeatedTexts();
     void failureKeepsRowsRead_data();
     void failureKeepsRowsRead();
+    void longListFailure_data();
+    void longListFailure();
     void engineError();
 
 private:
@@ -261,6 +263,61 @@ void DocumentListsTest::failureKeepsRowsRead() {
     } catch (const ConversionError& error) {
         QCOMPARE(error.message(), message);
         QCOMPARE(rows, (QList<ListRow>{{"1", "01/12/2026", "Dupont", "Non", "Non", "12,00 €"}}));
+    }
+}
+
+// Long lists have their totals computed in batches beside the reading: the rows and the
+// error must still be those of reading each row whole in turn, wherever the unreadable
+// block falls among the batches.
+void DocumentListsTest::longListFailure_data() {
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QList<int>>("badRows"); // numbered from 0, in order
+    QTest::addColumn<int>("period");
+    QTest::newRow("every block readable") << 9000 << QList<int>{} << 0;
+    QTest::newRow("near the start") << 9000 << QList<int>{7} << 0;
+    QTest::newRow("last row of a batch") << 9000 << QList<int>{4095} << 0;
+    QTest::newRow("first row of the next batch") << 9000 << QList<int>{4096} << 0;
+    QTest::newRow("in the last, partial batch") << 9000 << QList<int>{8999} << 0;
+    QTest::newRow("two unreadable blocks: the first one counts")
+        << 9000 << QList<int>{5000, 6000} << 0;
+    QTest::newRow("an unreadable block before an unreadable date") << 9000 << QList<int>{4200} << 5;
+}
+
+void DocumentListsTest::longListFailure() {
+    QFETCH(int, rowCount);
+    QFETCH(QList<int>, badRows);
+    QFETCH(int, period);
+    CompanyFile big;
+    big.dqd.exec(QStringLiteral("BEGIN;"));
+    for (int i = 0; i < rowCount; ++i) {
+        const bool bad = badRows.contains(i);
+        const QString net = QString::number(i + 1) + QStringLiteral(",00 €");
+        // Between two dates, an unreadable date a few rows after the first bad block.
+        const bool badDate = period == 5 && !badRows.isEmpty() && i == badRows.first() + 3;
+        big.invoice(QString::number(i + 1),
+                    badDate ? QStringLiteral("32/12/2026") : QStringLiteral("02/12/2026"), "Non",
+                    "Non", item(bad ? QStringLiteral("douze €") : net, QStringLiteral("20,00")));
+    }
+    big.dqd.exec(QStringLiteral("COMMIT;"));
+    const DocumentChoices choices{
+        period, 0, {day("01/12/2026"), day("31/12/2026")}, day("10/12/2026")};
+    QList<ListRow> rows;
+    try {
+        Selecting(big.dqd, choices, euros, rows);
+        QVERIFY2(badRows.isEmpty(), "the loading should have failed");
+    } catch (const ConversionError& error) {
+        QVERIFY(!badRows.isEmpty());
+        QCOMPARE(error.message(),
+                 QStringLiteral("'douze' n'est pas une valeur en virgule flottante correcte"));
+    }
+    const int kept = badRows.isEmpty() ? rowCount : badRows.first();
+    QCOMPARE(rows.size(), kept);
+    for (int i = 0; i < kept; ++i) {
+        const int cents = (i + 1) * 120; // each net plus 20 %
+        const QString total =
+            QStringLiteral("%1,%2 €").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+        if (rows[i].value(0) != QString::number(i + 1) || rows[i].value(5) != total)
+            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(i).arg(rows[i].join(u'|'))));
     }
 }
 
