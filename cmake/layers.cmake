@@ -8,7 +8,9 @@
 #
 # A folder keeps both: vantrel_<folder> is its domain, vantrel_<folder>_ui its dialogs.
 # The test build.layers reads the graph written by vantrel_write_target_graph() and fails
-# when a domain library reaches Qt Widgets or a ui library through any of its links.
+# when a domain library reaches Qt Widgets or a ui library through any of its links;
+# build.domain_alone links every object of the static domain libraries
+# (VANTREL_DOMAIN_LIBRARIES) into one program without them.
 
 # vantrel_library(NAME LAYER SOURCES...): a static library of src/ in its layer, its
 # headers included as "folder/file.h" by whoever links it.
@@ -19,6 +21,9 @@ function(vantrel_library name layer)
   add_library(${name} STATIC ${ARGN})
   vantrel_set_layer(${name} ${layer})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(layer STREQUAL "domain")
+    set_property(GLOBAL APPEND PROPERTY VANTREL_DOMAIN_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # The layer of a library made otherwise (the shared start-up library).
