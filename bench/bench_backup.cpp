@@ -4,6 +4,7 @@
 // its checksum tested.
 #include "backup/backup.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "pairs.h"
 #include "window_support.h"
 
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
         db::Connection dqd;
         dqd.open(database);
         while (QFileInfo(database).size() < minimumSize)
-            dqd.exec(
-                QStringLiteral("INSERT INTO Invoices15 SELECT * FROM Invoices15 LIMIT 20000;"));
+            dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::invoices +
+                     QStringLiteral(" SELECT * FROM ") + db::tables::invoices +
+                     QStringLiteral(" LIMIT 20000;"));
     }
     std::printf("database: %.1f MB\n", double(QFileInfo(database).size()) / 1e6);
 

@@ -9,7 +9,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "platform/prompts.h"
+#include "db/table_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,24 +28,6 @@ namespace {
 constexpr int pairs = 15;
 constexpr int items = 40;
 
-// Making the tables of a file stamped current asks nothing; any question is a fault
-// of the benchmark's set-up.
-class SilentPrompts : public platform::Prompts {
-public:
-    void warning(const QString&) override {}
-    void error(const QString&) override {}
-    void information(const QString&) override {}
-    platform::Answer question(const QString&, platform::QuestionButtons,
-                              platform::QuestionKind) override {
-        return platform::Answer::No;
-    }
-    std::optional<QString> openFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    bool printDialog(QPrinter&) override { return false; }
-    bool printerSetup(QPrinter&) override { return false; }
-};
-
 void insert(db::Connection& dqd, const QString& table, const QStringList& values) {
     QStringList quoted;
     for (const QString& value : values)
@@ -58,25 +40,23 @@ void insert(db::Connection& dqd, const QString& table, const QStringList& values
 void makeCompanyFile(const QString& path) {
     db::Connection dqd;
     dqd.create(path);
-    dqd.exec(QStringLiteral("CREATE TABLE VerInfo (VerNum Text);"));
-    db::set_db_version(dqd, db::currentVersion);
-    SilentPrompts prompts;
-    db::Create_Tables(dqd, prompts);
+    db::makeNewFile(dqd);
 
-    dqd.exec(QStringLiteral("DELETE FROM Settings15; DELETE FROM Informations20; "
-                            "DELETE FROM Footer25;"));
-    insert(dqd, QStringLiteral("Settings15"),
+    dqd.exec(QStringLiteral("DELETE FROM ") + db::tables::settings +
+             QStringLiteral("; DELETE FROM ") + db::tables::informations +
+             QStringLiteral("; DELETE FROM ") + db::tables::footer + QStringLiteral(";"));
+    insert(dqd, db::tables::settings,
            {QStringLiteral("Menuiserie Lefèvre & Fils"),
             QStringLiteral("12, rue des Ébénistes\r\nZone artisanale du Bois-Joli\r\n69400 "
                            "Villefranche-sur-Saône"),
             QStringLiteral("contact@menuiserie-lefevre.fr"), QStringLiteral("04 74 65 32 10"),
             QStringLiteral("04 74 65 32 11"), QString(), QStringLiteral("€"),
             QStringLiteral("20,00"), QString(), QStringLiteral("2"), QStringLiteral("5,50")});
-    insert(dqd, QStringLiteral("Informations20"),
+    insert(dqd, db::tables::informations,
            {QStringLiteral("True"), QStringLiteral("512 345 678 00021"),
             QStringLiteral("Villefranche B 512 345 678"), QStringLiteral("1623Z"),
             QStringLiteral("FR 41 512345678")});
-    insert(dqd, QStringLiteral("Footer25"),
+    insert(dqd, db::tables::footer,
            {QStringLiteral("True"),
             QStringLiteral("Paiement à 30 jours fin de mois.\r\nPénalités de retard : trois fois "
                            "le taux d'intérêt légal.")});
@@ -103,7 +83,7 @@ void makeCompanyFile(const QString& path) {
                         .join(QStringLiteral("\r\n")) +
                     QStringLiteral("\r\n");
     }
-    insert(dqd, QStringLiteral("Invoices15"),
+    insert(dqd, db::tables::invoices,
            {QStringLiteral("7"), customer, address, QStringLiteral("05/03/2021"), QString(),
             QString(), QString(), QStringLiteral("Non"), QStringLiteral("Non"),
             QStringLiteral("Non"), QStringLiteral("Merci de votre confiance."), QString(), articles,

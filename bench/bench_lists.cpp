@@ -13,7 +13,9 @@
 //        bench_lists --cold FILE     (one first load in this fresh process; prints ms)
 #include "app/folder_tree.h"
 #include "app/main_form.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
+#include "db/table_names.h"
 #include "lists/periods.h"
 #include "pairs.h"
 #include "platform/desktop_platform.h"
@@ -43,26 +45,26 @@ constexpr int invoiceFolderY = int(lists::Folder::Invoices) * 60 + 1;
 constexpr int sortedColumn = 2; // "Client / Entreprise"
 
 QString invoiceQuery() {
-    return QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM "
-                          "Invoices15 Where ") +
+    return QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM ") +
+           db::tables::invoices + QStringLiteral(" Where ") +
            lists::getfilter1(0, QDate::currentDate()) + QStringLiteral(" AND ") +
            lists::getfilter2(0) + QLatin1Char(';');
 }
 
 QString customerQuery(const QString& filter) {
-    return QStringLiteral("SELECT Account, Customer, Address, Tel  FROM Customers15 WHERE Customer "
-                          "LIKE '%") +
-           filter + QStringLiteral("%' ORDER BY Account COLLATE NoCase;");
+    return QStringLiteral("SELECT Account, Customer, Address, Tel  FROM ") + db::tables::customers +
+           QStringLiteral(" WHERE Customer LIKE '%") + filter +
+           QStringLiteral("%' ORDER BY Account COLLATE NoCase;");
 }
 
 void remember(platform::Registry& registry, const QString& database) {
-    const QString group = QStringLiteral("MainForm");
-    registry.writeInt(platform::Store::User, group, QStringLiteral("selected_y"), invoiceFolderY);
-    registry.writeInt(platform::Store::User, group, QStringLiteral("Periodbox_ItemIndex"), 0);
-    registry.writeInt(platform::Store::User, group, QStringLiteral("Filterbox_ItemIndex"), 0);
-    registry.writeBool(platform::Store::User, group, QStringLiteral("firstuse"), false);
-    registry.write(platform::Store::User, group, QStringLiteral("dqd_DatabaseName"), database);
-    registry.write(platform::Store::Machine, QStringLiteral("v3"), QStringLiteral("FI"),
+    const QString& group = app::keys::mainGroup;
+    registry.writeInt(platform::Store::User, group, app::keys::selectedY, invoiceFolderY);
+    registry.writeInt(platform::Store::User, group, app::keys::periodIndex, 0);
+    registry.writeInt(platform::Store::User, group, app::keys::filterIndex, 0);
+    registry.writeBool(platform::Store::User, group, app::keys::firstUse, false);
+    registry.write(platform::Store::User, group, app::keys::databaseName, database);
+    registry.write(platform::Store::Machine, app::keys::firstRunGroup, app::keys::firstRunName,
                    QStringLiteral("0"));
     registry.sync();
 }

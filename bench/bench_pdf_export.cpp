@@ -4,6 +4,8 @@
 // places in the same fonts.
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/schema.h"
+#include "db/table_names.h"
 #include "output/document_output.h"
 #include "pairs.h"
 #include "platform/report/report.h"
@@ -31,22 +33,13 @@ QString quoted(const QString& text) {
 }
 
 void makeCompanyFile(db::Connection& dqd) {
-    dqd.exec(QStringLiteral(
-        "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax "
-        "TEXT,Email TEXT,"
-        "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-        "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
-        "TEXT,"
-        "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-        "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf "
-        "TEXT,Tvaintra TEXT);"
-        "CREATE TABLE Footer25 (Include_footer_check TEXT,Footer_text TEXT);"
-        // The printed legal blocks look the buyer up in the catalogue.
-        "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,"
-        "Email TEXT,Notes TEXT);"
-        "INSERT INTO Customers15 VALUES ('CL001','Société Dupont-Aignan SARL',"
-        "'27, avenue Général-Leclerc'||char(13,10)||'75014 Paris','','','','');"));
-    dqd.exec(QStringLiteral("INSERT INTO Settings15 VALUES (") +
+    db::makeNewFile(dqd);
+    // The printed legal blocks look the buyer up in the catalogue.
+    dqd.exec(
+        QStringLiteral("INSERT INTO ") + db::tables::customers +
+        QStringLiteral(" VALUES ('CL001','Société Dupont-Aignan SARL',"
+                       "'27, avenue Général-Leclerc'||char(13,10)||'75014 Paris','','','','');"));
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::settings + QStringLiteral(" VALUES (") +
              QStringList{quoted("Menuiserie Lefèvre & Fils"),
                          quoted("12, rue des Ébénistes\r\nZone artisanale du Bois-Joli\r\n69400 "
                                 "Villefranche-sur-Saône"),
@@ -55,10 +48,11 @@ void makeCompanyFile(db::Connection& dqd) {
                          quoted(""), quoted("2"), quoted("5,50")}
                  .join(',') +
              QStringLiteral(");"));
-    dqd.exec(QStringLiteral(
-        "INSERT INTO Informations20 VALUES ('True','512 345 678 00021','Villefranche B 512 345 "
-        "678','1623Z','FR 41 512345678');"));
-    dqd.exec(QStringLiteral("INSERT INTO Footer25 VALUES ('True',") +
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::informations +
+             QStringLiteral(" VALUES ('True','512 345 678 00021','Villefranche B 512 345 "
+                            "678','1623Z','FR 41 512345678');"));
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::footer +
+             QStringLiteral(" VALUES ('True',") +
              quoted("Paiement à 30 jours fin de mois.\r\nPénalités de retard : trois fois le taux "
                     "d'intérêt légal.") +
              QStringLiteral(");"));
@@ -76,7 +70,8 @@ void makeCompanyFile(db::Connection& dqd) {
                     QStringLiteral("\r\n");
     }
     dqd.exec(
-        QStringLiteral("INSERT INTO Invoices15 VALUES ('7','Société Dupont-Aignan SARL',") +
+        QStringLiteral("INSERT INTO ") + db::tables::invoices +
+        QStringLiteral(" VALUES ('7','Société Dupont-Aignan SARL',") +
         quoted("27, avenue Général-Leclerc\r\n75014 Paris") +
         QStringLiteral(",'05/03/2021','','','','Non','Non','Non','Merci de votre confiance.','',") +
         quoted(articles) + QStringLiteral(",'');"));

@@ -5,6 +5,7 @@
 // first-use step.
 #include "app/command_line.h"
 #include "app/main_form.h"
+#include "app/registry_keys.h"
 #include "app/startup.h"
 #include "platform/desktop_platform.h"
 #include "platform/single_instance.h"
@@ -35,15 +36,14 @@ int main(int argc, char** argv) {
     if (arguments.value(0) == QLatin1String("--prepare") && arguments.size() == 2) {
         platform::DesktopPlatform desktop;
         platform::Registry& registry = desktop.platform().registry;
-        const QString group = QStringLiteral("MainForm");
-        registry.writeInt(platform::Store::User, group, QStringLiteral("selected_y"),
+        const QString& group = app::keys::mainGroup;
+        registry.writeInt(platform::Store::User, group, app::keys::selectedY,
                           int(lists::Folder::Invoices) * 60 + 1);
-        registry.writeInt(platform::Store::User, group, QStringLiteral("Periodbox_ItemIndex"), 0);
-        registry.writeInt(platform::Store::User, group, QStringLiteral("Filterbox_ItemIndex"), 0);
-        registry.writeBool(platform::Store::User, group, QStringLiteral("firstuse"), false);
-        registry.write(platform::Store::User, group, QStringLiteral("dqd_DatabaseName"),
-                       arguments[1]);
-        registry.write(platform::Store::Machine, QStringLiteral("v3"), QStringLiteral("FI"),
+        registry.writeInt(platform::Store::User, group, app::keys::periodIndex, 0);
+        registry.writeInt(platform::Store::User, group, app::keys::filterIndex, 0);
+        registry.writeBool(platform::Store::User, group, app::keys::firstUse, false);
+        registry.write(platform::Store::User, group, app::keys::databaseName, arguments[1]);
+        registry.write(platform::Store::Machine, app::keys::firstRunGroup, app::keys::firstRunName,
                        QStringLiteral("0"));
         registry.sync();
         return 0;

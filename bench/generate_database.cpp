@@ -7,7 +7,7 @@
 #include "core/money.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "platform/prompts.h"
+#include "db/table_names.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -19,34 +19,14 @@ using namespace vantrel;
 
 namespace {
 
-// A new file asks nothing; any prompt would be a fault of the generator.
-class NoPrompts : public platform::Prompts {
-public:
-    void warning(const QString& text) override { fail(text); }
-    void error(const QString& text) override { fail(text); }
-    void information(const QString& text) override { fail(text); }
-    platform::Answer question(const QString& text, platform::QuestionButtons,
-                              platform::QuestionKind) override {
-        fail(text);
-        return platform::Answer::Cancel;
-    }
-    std::optional<QString> openFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    bool printDialog(QPrinter&) override { return false; }
-    bool printerSetup(QPrinter&) override { return false; }
-
-private:
-    [[noreturn]] static void fail(const QString& text) {
-        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
-
 class Insert {
 public:
-    Insert(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+    Insert(sqlite3* db, const QString& table, int columns) : db_(db) {
+        const QByteArray sql =
+            QStringLiteral("INSERT INTO %1 VALUES (%2);")
+                .arg(table, QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')))
+                .toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt_, nullptr) != SQLITE_OK)
             die();
     }
     ~Insert() { sqlite3_finalize(stmt_); }
@@ -154,15 +134,12 @@ int main(int argc, char** argv) {
     }
     db::Connection dqd;
     dqd.create(QString::fromLocal8Bit(argv[1]));
-    dqd.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"));
-    db::set_db_version(dqd, db::currentVersion);
-    NoPrompts prompts;
-    db::Create_Tables(dqd, prompts);
+    db::makeNewFile(dqd);
 
     db::Transaction transaction(dqd);
     sqlite3* db = dqd.handle();
     {
-        Insert invoice(db, "INSERT INTO Invoices15 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+        Insert invoice(db, db::tables::invoices, 14);
         for (int n = 1; n <= rows; ++n) {
             const QList<LineItem> lines = items(5);
             invoice.run({QString::number(n), name(), address(), day(), telephone(), QString(),
@@ -170,7 +147,7 @@ int main(int argc, char** argv) {
                          flagWord(pick(2)), QStringLiteral("Merci de votre confiance"), QString(),
                          writeLineItems(lines), getcurstring(storedTotal(lines), money)});
         }
-        Insert quote(db, "INSERT INTO Quotes15 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);");
+        Insert quote(db, db::tables::quotes, 13);
         for (int n = 1; n <= rows / 2; ++n) {
             const QList<LineItem> lines = items(5);
             quote.run({QString::number(n), name(), address(), day(), telephone(), QString(),
@@ -178,14 +155,14 @@ int main(int argc, char** argv) {
                        QStringLiteral("Devis valable 30 jours"), QString(), writeLineItems(lines),
                        getcurstring(storedTotal(lines), money)});
         }
-        Insert customer(db, "INSERT INTO Customers15 VALUES (?,?,?,?,?,?,?);");
+        Insert customer(db, db::tables::customers, 7);
         // Inserted out of key order, so that the list's ORDER BY has work to do.
         for (int i = 0; i < rows; ++i) {
             const int account = int((i * 7919L) % rows) + 1;
             customer.run({QStringLiteral("CL%1").arg(account), name(), address(), telephone(),
                           QString(), QStringLiteral("contact@example.fr"), QString()});
         }
-        Insert article(db, "INSERT INTO Articles15 VALUES (?,?,?,?,?);");
+        Insert article(db, db::tables::articles, 5);
         const int articles = rows / 5;
         for (int i = 0; i < articles; ++i) {
             const int code = int((i * 7919L) % articles) + 1;

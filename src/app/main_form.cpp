@@ -2,6 +2,7 @@
 
 #include "app/folder_tree.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "db/current_db_form.h"
 #include "db/open_database_form.h"
@@ -279,8 +280,7 @@ void TMainForm::Quitter1Click() {
 void TMainForm::FormClose() {
     const std::optional<lists::Folder> folder = selectedFolder();
     const int selectedY = hasDatabase() && folder ? int(*folder) * FolderTree::rowHeight + 1 : 0;
-    platform_.registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("selected_y"), selectedY);
+    platform_.registry.writeInt(platform::Store::User, keys::mainGroup, keys::selectedY, selectedY);
     if (hasDatabase() && beforeClosingDatabase)
         beforeClosingDatabase();
     saveLayout();

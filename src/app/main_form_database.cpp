@@ -214,8 +214,7 @@ void TMainForm::Crer1Click() {
     const bool made = platform::guardCommand(platform_.prompts, [&] {
         platform::BusyCursor busy;
         dqd.create(*file);
-        dqd.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"));
-        db::set_db_version(dqd, db::currentVersion);
+        db::stampNewFile(dqd);
     });
     if (!made) {
         dqd.close();

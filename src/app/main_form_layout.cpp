@@ -2,6 +2,7 @@
 // the "MainForm" group of the per-user store.
 #include "app/main_form.h"
 
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 namespace vantrel::app {
 
 namespace {
-const QString mainGroup = QStringLiteral("MainForm");
 constexpr int firstWidth = 871;
 constexpr int firstHeight = 681;
 
@@ -26,10 +26,10 @@ bool onSomeScreen(const QRect& rect) {
 void TMainForm::restoreLayout() {
     platform::Registry& r = platform_.registry;
     const platform::Store user = platform::Store::User;
-    const QRect stored(r.readInt(user, mainGroup, QStringLiteral("Left"), 0),
-                       r.readInt(user, mainGroup, QStringLiteral("Top"), 0),
-                       r.readInt(user, mainGroup, QStringLiteral("Width"), 0),
-                       r.readInt(user, mainGroup, QStringLiteral("Height"), 0));
+    const QRect stored(r.readInt(user, keys::mainGroup, keys::left, 0),
+                       r.readInt(user, keys::mainGroup, keys::top, 0),
+                       r.readInt(user, keys::mainGroup, keys::width, 0),
+                       r.readInt(user, keys::mainGroup, keys::height, 0));
     if (stored.width() > 0 && stored.height() > 0 && onSomeScreen(stored)) {
         setGeometry(stored);
     } else {
@@ -38,18 +38,18 @@ void TMainForm::restoreLayout() {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    if (r.readString(user, mainGroup, QStringLiteral("WindowState")) == QLatin1String("maximized"))
+    if (r.readString(user, keys::mainGroup, keys::windowState) == QLatin1String("maximized"))
         setWindowState(windowState() | Qt::WindowMaximized);
 
     restoring_ = true;
     auto restoreIndex = [&](QComboBox* box, const QString& name) {
-        const int index = r.readInt(user, mainGroup, name, 0);
+        const int index = r.readInt(user, keys::mainGroup, name, 0);
         box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
     };
-    restoreIndex(workArea_->Periodbox(), QStringLiteral("Periodbox_ItemIndex"));
-    restoreIndex(workArea_->Filterbox(), QStringLiteral("Filterbox_ItemIndex"));
+    restoreIndex(workArea_->Periodbox(), keys::periodIndex);
+    restoreIndex(workArea_->Filterbox(), keys::filterIndex);
     restoring_ = false;
-    exdFileName = r.readString(user, mainGroup, QStringLiteral("exd_FileName"));
+    exdFileName = r.readString(user, keys::mainGroup, keys::exportFileName);
 }
 
 void TMainForm::saveLayout() {
@@ -57,18 +57,16 @@ void TMainForm::saveLayout() {
     const platform::Store user = platform::Store::User;
     const bool maximized = isMaximized();
     const QRect placement = maximized ? normalGeometry() : geometry();
-    r.writeInt(user, mainGroup, QStringLiteral("Left"), placement.x());
-    r.writeInt(user, mainGroup, QStringLiteral("Top"), placement.y());
-    r.writeInt(user, mainGroup, QStringLiteral("Width"), placement.width());
-    r.writeInt(user, mainGroup, QStringLiteral("Height"), placement.height());
-    r.write(user, mainGroup, QStringLiteral("WindowState"),
+    r.writeInt(user, keys::mainGroup, keys::left, placement.x());
+    r.writeInt(user, keys::mainGroup, keys::top, placement.y());
+    r.writeInt(user, keys::mainGroup, keys::width, placement.width());
+    r.writeInt(user, keys::mainGroup, keys::height, placement.height());
+    r.write(user, keys::mainGroup, keys::windowState,
             maximized ? QStringLiteral("maximized") : QStringLiteral("normal"));
-    r.writeInt(user, mainGroup, QStringLiteral("Periodbox_ItemIndex"),
-               workArea_->Periodbox()->currentIndex());
-    r.writeInt(user, mainGroup, QStringLiteral("Filterbox_ItemIndex"),
-               workArea_->Filterbox()->currentIndex());
-    r.write(user, mainGroup, QStringLiteral("dqd_DatabaseName"), dqd.path());
-    r.write(user, mainGroup, QStringLiteral("exd_FileName"), exdFileName);
+    r.writeInt(user, keys::mainGroup, keys::periodIndex, workArea_->Periodbox()->currentIndex());
+    r.writeInt(user, keys::mainGroup, keys::filterIndex, workArea_->Filterbox()->currentIndex());
+    r.write(user, keys::mainGroup, keys::databaseName, dqd.path());
+    r.write(user, keys::mainGroup, keys::exportFileName, exdFileName);
     r.sync();
 }
 

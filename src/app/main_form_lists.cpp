@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 
 #include "app/folder_tree.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "lists/list_columns.h"
 #include "lists/list_loading.h"
@@ -20,7 +21,6 @@
 namespace vantrel::app {
 
 namespace {
-const QString mainGroup = QStringLiteral("MainForm");
 
 // The choice lists take the tint of the document dialog of the folder shown. Their
 // open list keeps black entries on that tint and draws the highlighted one white on
@@ -86,8 +86,8 @@ std::optional<lists::Folder> TMainForm::selectedFolder() const {
 }
 
 void TMainForm::selectRememberedFolder() {
-    const int selectedY = platform_.registry.readInt(platform::Store::User, mainGroup,
-                                                     QStringLiteral("selected_y"), 0);
+    const int selectedY =
+        platform_.registry.readInt(platform::Store::User, keys::mainGroup, keys::selectedY, 0);
     // A position below the last folder (never written by the program) shows the quotes.
     const lists::Folder folder = FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes);
     {
@@ -137,7 +137,7 @@ void TMainForm::buildColumns(lists::Folder folder) {
     header->setSortIndicatorShown(false);
     const QList<lists::ColumnSpec>& columns = lists::columnsFor(folder);
     for (int c = 0; c < columns.size(); ++c) {
-        int width = platform_.registry.readInt(platform::Store::User, mainGroup,
+        int width = platform_.registry.readInt(platform::Store::User, keys::mainGroup,
                                                columns[c].widthKey, columns[c].defaultWidth);
         if (width <= 0)
             width = columns[c].defaultWidth;
@@ -180,7 +180,7 @@ void TMainForm::listviewColumnSized() {
     const QHeaderView* header = workArea_->listview()->horizontalHeader();
     const QList<lists::ColumnSpec>& columns = lists::columnsFor(*lastLoaded_);
     for (int c = 0; c < columns.size() && c < header->count(); ++c)
-        platform_.registry.writeInt(platform::Store::User, mainGroup, columns[c].widthKey,
+        platform_.registry.writeInt(platform::Store::User, keys::mainGroup, columns[c].widthKey,
                                     header->sectionSize(c));
 }
 

@@ -7,6 +7,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "db/table_names.h"
 #include "einvoicing/facturx_xml.h"
 #include "output/document_output.h"
 #include "output/messages.h"
@@ -47,12 +48,11 @@ void checkFormat(db::Connection& dqd, const QString& path) {
     } catch (const Error&) {
         throw Refusal{messages::notADatabase.arg(shown(path))};
     }
-    const QString tag =
-        tables.contains(QStringLiteral("VerInfo")) ? db::get_db_version(dqd) : QString();
+    const QString tag = tables.contains(db::tables::version) ? db::get_db_version(dqd) : QString();
     if (tag == db::currentVersion)
         return;
     if (tag == db::previousVersion ||
-        (tag.isEmpty() && tables.contains(QStringLiteral("Invoices"))))
+        (tag.isEmpty() && tables.contains(db::tables::previousInvoices)))
         throw Refusal{messages::previousFormat.arg(shown(path))};
     if (!tag.isEmpty())
         throw Refusal{messages::laterFormat.arg(shown(path))};
@@ -72,8 +72,8 @@ bool digitsOnly(const QString& text) {
 // value, so that the "007" printed on the paper finds the document stored as "7".
 std::optional<QString> storedNumber(db::Connection& dqd, output::DocumentKind kind,
                                     const QString& number) {
-    const QString table = kind == output::DocumentKind::Quote ? QStringLiteral("Quotes15")
-                                                              : QStringLiteral("Invoices15");
+    const QString table =
+        kind == output::DocumentKind::Quote ? db::tables::quotes : db::tables::invoices;
     if (dqd.scalar(QStringLiteral("SELECT Num FROM %1 WHERE Num='").arg(table) + gvs(number) +
                    QStringLiteral("';")))
         return number;

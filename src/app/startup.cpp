@@ -5,6 +5,7 @@
 #include "app/first_use_form.h"
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "app/splash_form.h"
 #include "platform/platform.h"
 #include "starting.h"
@@ -14,10 +15,6 @@
 
 namespace vantrel::app {
 
-namespace {
-const QString mainGroup = QStringLiteral("MainForm");
-} // namespace
-
 bool checkDecimalSeparator(const QLocale& system, platform::Prompts& prompts) {
     if (system.decimalPoint() == QLatin1String(","))
         return true;
@@ -26,8 +23,8 @@ bool checkDecimalSeparator(const QLocale& system, platform::Prompts& prompts) {
 }
 
 bool isFirstRun(platform::Registry& registry) {
-    const QString group = QStringLiteral("v3");
-    const QString name = QStringLiteral("FI");
+    const QString& group = keys::firstRunGroup;
+    const QString& name = keys::firstRunName;
     const QString stored = registry.readString(platform::Store::Machine, group, name).trimmed();
     bool ok = false;
     const int flag = stored.toInt(&ok);
@@ -60,11 +57,9 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
     splash.repaintNow();
     splash.close();
 
-    if (platform.registry.readBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"),
-                                   true)) {
+    if (platform.registry.readBool(platform::Store::User, keys::mainGroup, keys::firstUse, true)) {
         platform.modal.runModal(firstUse);
-        platform.registry.writeBool(platform::Store::User, mainGroup, QStringLiteral("firstuse"),
-                                    false);
+        platform.registry.writeBool(platform::Store::User, keys::mainGroup, keys::firstUse, false);
         platform.registry.sync();
     }
 
@@ -74,8 +69,8 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
 
     // The remembered path, even an empty one, replaces the demonstration database.
     QString rememberedPath;
-    if (const std::optional<QString> remembered = platform.registry.read(
-            platform::Store::User, mainGroup, QStringLiteral("dqd_DatabaseName"))) {
+    if (const std::optional<QString> remembered =
+            platform.registry.read(platform::Store::User, keys::mainGroup, keys::databaseName)) {
         rememberedPath = *remembered;
     } else {
         const DemoDatabase demo = prepareDemoDatabase(programDir, options.dataDir);

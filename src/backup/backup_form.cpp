@@ -2,6 +2,7 @@
 
 #include "backup/backup.h"
 #include "backup/messages.h"
+#include "backup/registry_keys.h"
 #include "core/error.h"
 #include "db/connection.h"
 #include "platform/busy_cursor.h"
@@ -18,13 +19,6 @@
 
 namespace vantrel::backup {
 namespace {
-
-const QString group = QStringLiteral("BackupForm");
-const QString showAtExitName = QStringLiteral("ShowAtExit_NameChanged_v25_Checked");
-const QString remindPathName = QStringLiteral("RemindPathCheck_Checked");
-const QString destName = QStringLiteral("dest_FileName");
-const QString onlineRadioName = QStringLiteral("onlineradio_Checked");
-const QString discRadioName = QStringLiteral("DiscRadio_Checked");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -119,7 +113,8 @@ TBackupForm::TBackupForm(const platform::Platform& platform, db::Connection& dqd
     platform::orderTabsByLayout(*this);
     layout->activate();
     constexpr int width = 460;
-    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height());
+    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                    : layout->sizeHint().height());
 
     connect(backup_, &QPushButton::clicked, this, &TBackupForm::BackupButtonClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -131,20 +126,25 @@ TBackupForm::TBackupForm(const platform::Platform& platform, db::Connection& dqd
 
 void TBackupForm::loadSettings() {
     const platform::Registry& registry = platform_.registry;
-    showAtExit_->setChecked(registry.readBool(platform::Store::User, group, showAtExitName, true));
-    remindPath_->setChecked(registry.readBool(platform::Store::User, group, remindPathName, false));
-    dest_->setText(registry.readString(platform::Store::User, group, destName));
-    onlineRadio_ = registry.readBool(platform::Store::User, group, onlineRadioName, false);
-    discRadio_ = registry.readBool(platform::Store::User, group, discRadioName, true);
+    showAtExit_->setChecked(
+        registry.readBool(platform::Store::User, keys::formGroup, keys::showAtExit, true));
+    remindPath_->setChecked(
+        registry.readBool(platform::Store::User, keys::formGroup, keys::remindPath, false));
+    dest_->setText(registry.readString(platform::Store::User, keys::formGroup, keys::destination));
+    onlineRadio_ =
+        registry.readBool(platform::Store::User, keys::formGroup, keys::onlineRadio, false);
+    discRadio_ = registry.readBool(platform::Store::User, keys::formGroup, keys::discRadio, true);
 }
 
 void TBackupForm::saveSettings() {
     platform::Registry& registry = platform_.registry;
-    registry.writeBool(platform::Store::User, group, showAtExitName, showAtExit_->isChecked());
-    registry.writeBool(platform::Store::User, group, remindPathName, remindPath_->isChecked());
-    registry.write(platform::Store::User, group, destName, dest_->text());
-    registry.writeBool(platform::Store::User, group, onlineRadioName, onlineRadio_);
-    registry.writeBool(platform::Store::User, group, discRadioName, discRadio_);
+    registry.writeBool(platform::Store::User, keys::formGroup, keys::showAtExit,
+                       showAtExit_->isChecked());
+    registry.writeBool(platform::Store::User, keys::formGroup, keys::remindPath,
+                       remindPath_->isChecked());
+    registry.write(platform::Store::User, keys::formGroup, keys::destination, dest_->text());
+    registry.writeBool(platform::Store::User, keys::formGroup, keys::onlineRadio, onlineRadio_);
+    registry.writeBool(platform::Store::User, keys::formGroup, keys::discRadio, discRadio_);
 }
 
 void TBackupForm::done(int result) {
@@ -152,9 +152,13 @@ void TBackupForm::done(int result) {
     QDialog::done(result);
 }
 
-bool TBackupForm::showAtExit() const { return showAtExit_->isChecked(); }
+bool TBackupForm::showAtExit() const {
+    return showAtExit_->isChecked();
+}
 
-QString TBackupForm::sourcePath() const { return sourceText_; }
+QString TBackupForm::sourcePath() const {
+    return sourceText_;
+}
 
 void TBackupForm::mnbackupClick() {
     sourceText_ = dqd_.path();

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,13 +20,16 @@ int numberAfter(const QString& key, const QString& prefix) {
 
 int nextNumber(db::Connection& dqd, const QString& sql, const QString& prefix) {
     int largest = 0;
-    dqd.forEachRow(sql, [&](const QStringList& row) { largest = std::max(largest, numberAfter(row.value(0), prefix)); });
+    dqd.forEachRow(sql, [&](const QStringList& row) {
+        largest = std::max(largest, numberAfter(row.value(0), prefix));
+    });
     if (largest == std::numeric_limits<int>::max())
         throwNotAnInteger(QString::number(qint64(largest) + 1));
     return largest + 1;
 }
 
-bool numberInUse(db::Connection& dqd, const QString& sql, const QString& prefix, const QString& number) {
+bool numberInUse(db::Connection& dqd, const QString& sql, const QString& prefix,
+                 const QString& number) {
     const int wanted = toInteger(number);
     bool found = false;
     // Every row is read, even after a match, so that a damaged key anywhere in the
@@ -38,8 +42,10 @@ bool numberInUse(db::Connection& dqd, const QString& sql, const QString& prefix,
 
 const QString customerPrefix = QStringLiteral("CL");
 const QString articlePrefix = QStringLiteral("ART");
-const QString customerKeys = QStringLiteral("SELECT Account FROM Customers15;");
-const QString articleKeys = QStringLiteral("SELECT Code FROM Articles15;");
+const QString customerKeys =
+    QStringLiteral("SELECT Account FROM ") + db::tables::customers + QStringLiteral(";");
+const QString articleKeys =
+    QStringLiteral("SELECT Code FROM ") + db::tables::articles + QStringLiteral(";");
 
 } // namespace
 
@@ -51,21 +57,33 @@ QString str_addzeros(const QString& text) {
     return text;
 }
 
-QString getaccount_from_custnum(const QString& number) { return customerPrefix + str_addzeros(number); }
+QString getaccount_from_custnum(const QString& number) {
+    return customerPrefix + str_addzeros(number);
+}
 
-int getcustnum_from_account(const QString& account) { return numberAfter(account, customerPrefix); }
+int getcustnum_from_account(const QString& account) {
+    return numberAfter(account, customerPrefix);
+}
 
-int getnew_custnum(db::Connection& dqd) { return nextNumber(dqd, customerKeys, customerPrefix); }
+int getnew_custnum(db::Connection& dqd) {
+    return nextNumber(dqd, customerKeys, customerPrefix);
+}
 
 bool there_is_like_cust(db::Connection& dqd, const QString& number) {
     return numberInUse(dqd, customerKeys, customerPrefix, number);
 }
 
-QString getcode_from_artnum(const QString& number) { return articlePrefix + str_addzeros(number); }
+QString getcode_from_artnum(const QString& number) {
+    return articlePrefix + str_addzeros(number);
+}
 
-int getartnum_from_code(const QString& code) { return numberAfter(code, articlePrefix); }
+int getartnum_from_code(const QString& code) {
+    return numberAfter(code, articlePrefix);
+}
 
-int getnew_artnum(db::Connection& dqd) { return nextNumber(dqd, articleKeys, articlePrefix); }
+int getnew_artnum(db::Connection& dqd) {
+    return nextNumber(dqd, articleKeys, articlePrefix);
+}
 
 bool there_is_like_art(db::Connection& dqd, const QString& number) {
     return numberInUse(dqd, articleKeys, articlePrefix, number);

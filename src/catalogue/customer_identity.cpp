@@ -4,6 +4,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/legal_tables.h"
+#include "db/table_names.h"
 
 #include <QStringList>
 
@@ -71,8 +72,8 @@ void applyElectronicAddressDefault(CustomerIdentity& identity, const QString& em
 
 std::optional<CustomerIdentity> readCustomerIdentity(db::Connection& dqd, const QString& account) {
     const QList<QStringList> rows =
-        dqd.query(QStringLiteral("SELECT Address, Email FROM Customers15 WHERE Account=") +
-                  sqlQuoted(account) + QStringLiteral(";"));
+        dqd.query(QStringLiteral("SELECT Address, Email FROM ") + db::tables::customers +
+                  QStringLiteral(" WHERE Account=") + sqlQuoted(account) + QStringLiteral(";"));
     if (rows.isEmpty())
         return std::nullopt;
     return identityOf(dqd, account, rows.constFirst().value(0), rows.constFirst().value(1));
@@ -80,7 +81,8 @@ std::optional<CustomerIdentity> readCustomerIdentity(db::Connection& dqd, const 
 
 std::optional<CustomerIdentity> customerIdentityByName(db::Connection& dqd, const QString& name) {
     std::optional<QStringList> first;
-    dqd.forEachRow(QStringLiteral("SELECT Account, Customer, Address, Email FROM Customers15;"),
+    dqd.forEachRow(QStringLiteral("SELECT Account, Customer, Address, Email FROM ") +
+                       db::tables::customers + QStringLiteral(";"),
                    [&](const QStringList& r) {
                        if (!first && r.value(1) == name)
                            first = r;

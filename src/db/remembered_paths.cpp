@@ -1,13 +1,16 @@
 #include "db/remembered_paths.h"
 
+#include "db/registry_keys.h"
 #include "platform/registry.h"
 
 namespace vantrel::db {
 namespace {
 
-const QString group = QStringLiteral("dbpaths");
+const QString& group = keys::pathsGroup;
 
-QString valueName(int number) { return QStringLiteral("dbpath%1").arg(number); }
+QString valueName(int number) {
+    return keys::pathName(number);
+}
 
 } // namespace
 

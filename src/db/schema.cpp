@@ -4,6 +4,7 @@
 #include "db/legal_tables.h"
 #include "db/line_item_upgrade.h"
 #include "db/messages.h"
+#include "db/table_names.h"
 #include "platform/prompts.h"
 
 #include <QStringList>
@@ -11,23 +12,35 @@
 namespace vantrel::db {
 namespace {
 
-const char* const createStatements[] = {
-    "CREATE TABLE IF NOT EXISTS Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,"
-    "Fax TEXT,Email TEXT,Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,"
-    "Total TEXT );",
-    "CREATE TABLE IF NOT EXISTS Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,"
-    "Siteweb TEXT,Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT );",
-    "CREATE TABLE IF NOT EXISTS Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,"
-    "Vat TEXT );",
-    "CREATE TABLE IF NOT EXISTS Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,"
-    "Fax TEXT,Email TEXT,Notes TEXT );",
-    "CREATE TABLE IF NOT EXISTS Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,"
-    "Fax TEXT,Email TEXT,Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,"
-    "Total TEXT );",
-    "CREATE TABLE IF NOT EXISTS Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,"
-    "Naf TEXT,Tvaintra TEXT );",
-    "CREATE TABLE IF NOT EXISTS Footer25 (Include_footer_check TEXT,Footer_text TEXT );",
+// Each current table with its columns, in the order the file has always made them.
+struct TableColumns {
+    const QString& table;
+    const char* columns;
 };
+
+const TableColumns currentTables[] = {
+    {tables::invoices,
+     "(Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
+     "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT );"},
+    {tables::settings, "(Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb TEXT,"
+                       "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT );"},
+    {tables::articles, "(Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT );"},
+    {tables::customers, "(Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
+                        "Notes TEXT );"},
+    {tables::quotes,
+     "(Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
+     "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT );"},
+    {tables::informations,
+     "(Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra TEXT );"},
+    {tables::footer, "(Include_footer_check TEXT,Footer_text TEXT );"},
+};
+
+QString createStatement(const TableColumns& t, const QString& create) {
+    return create + t.table + QLatin1Char(' ') + QString::fromLatin1(t.columns);
+}
+
+const QString createIfMissing = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
+const QString selectVersion = QStringLiteral("SELECT * From ") + tables::version;
 
 // Whether the file itself holds the table, matched as the engine matches names.
 bool hasTable(Connection& dqd, const QString& table) {
@@ -36,8 +49,6 @@ bool hasTable(Connection& dqd, const QString& table) {
                 gvs(table) + QStringLiteral("' COLLATE NOCASE;"))
         .has_value();
 }
-
-const QString createVerInfo = QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);");
 
 QString sqlValue(const QString& value) {
     if (value.isNull())
@@ -48,7 +59,16 @@ QString sqlValue(const QString& value) {
 // Copies the documents of an old table into the new one, each row by itself with its
 // line items rewritten, so that two old documents of the same number stay two
 // documents with their own items.
-void copyDocuments(Connection& dqd, const QString& oldTable, const QString& newTable, int articlesColumn) {
+// Every current table the file lacks, the stamp's table included.
+void createCurrentTables(Connection& dqd) {
+    for (const TableColumns& t : currentTables)
+        dqd.exec(createStatement(t, createIfMissing));
+    dqd.exec(tables::createVersionTable);
+    createLegalTables(dqd);
+}
+
+void copyDocuments(Connection& dqd, const QString& oldTable, const QString& newTable,
+                   int articlesColumn) {
     const QList<QStringList> rows = dqd.query(QStringLiteral("SELECT * FROM %1;").arg(oldTable));
     for (QStringList row : rows) {
         if (articlesColumn < row.size() && !row[articlesColumn].isNull())
@@ -56,62 +76,74 @@ void copyDocuments(Connection& dqd, const QString& oldTable, const QString& newT
         QStringList values;
         for (const QString& value : row)
             values << sqlValue(value);
-        dqd.exec(QStringLiteral("INSERT INTO %1 VALUES (%2);").arg(newTable, values.join(QLatin1Char(','))));
+        dqd.exec(QStringLiteral("INSERT INTO %1 VALUES (%2);")
+                     .arg(newTable, values.join(QLatin1Char(','))));
     }
 }
 
 void upgradeFromPrevious(Connection& dqd) {
-    dqd.exec(QStringLiteral("INSERT INTO Settings15 (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
-                            "taux, logo) SELECT * FROM Settings;"));
-    dqd.exec(QStringLiteral("UPDATE Settings15 SET Decimals = '2';"));
-    dqd.exec(QStringLiteral("UPDATE Settings15 SET Taux2 = '5,5';"));
-    copyDocuments(dqd, QStringLiteral("Invoices"), QStringLiteral("Invoices15"), 12);
-    copyDocuments(dqd, QStringLiteral("Quotes"), QStringLiteral("Quotes15"), 11);
-    dqd.exec(QStringLiteral("INSERT INTO Customers15 SELECT * FROM Customers;"));
-    dqd.exec(QStringLiteral("INSERT INTO Articles15 (Code, description, price, quantity) SELECT * FROM Articles;"));
-    dqd.exec(QStringLiteral("UPDATE Articles15 SET Vat = '") + gvs(getvatrate(dqd)) + QStringLiteral("';"));
+    dqd.exec(
+        QStringLiteral("INSERT INTO %1 (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
+                       "taux, logo) SELECT * FROM %2;")
+            .arg(tables::settings, tables::previousSettings));
+    dqd.exec(QStringLiteral("UPDATE %1 SET Decimals = '2';").arg(tables::settings));
+    dqd.exec(QStringLiteral("UPDATE %1 SET Taux2 = '5,5';").arg(tables::settings));
+    copyDocuments(dqd, tables::previousInvoices, tables::invoices, 12);
+    copyDocuments(dqd, tables::previousQuotes, tables::quotes, 11);
+    dqd.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2;")
+                 .arg(tables::customers, tables::previousCustomers));
+    dqd.exec(QStringLiteral("INSERT INTO %1 (Code, description, price, quantity) SELECT * FROM %2;")
+                 .arg(tables::articles, tables::previousArticles));
+    dqd.exec(QStringLiteral("UPDATE %1 SET Vat = '").arg(tables::articles) + gvs(getvatrate(dqd)) +
+             QStringLiteral("';"));
     set_db_version(dqd, currentVersion);
 }
 
 } // namespace
 
+void stampNewFile(Connection& dqd) {
+    dqd.exec(tables::createVersionTable);
+    set_db_version(dqd, currentVersion);
+}
+
+void makeNewFile(Connection& dqd) {
+    Transaction transaction(dqd);
+    stampNewFile(dqd);
+    createCurrentTables(dqd);
+    transaction.commit();
+}
+
 void set_db_version(Connection& dqd, const QString& tag) {
-    dqd.exec(QStringLiteral("DELETE FROM VerInfo"));
-    dqd.exec(QStringLiteral("INSERT INTO VerInfo (VerNum) Values ('") + gvs(tag) + QStringLiteral("');"));
+    dqd.exec(QStringLiteral("DELETE FROM ") + tables::version);
+    dqd.exec(QStringLiteral("INSERT INTO %1 (VerNum) Values ('").arg(tables::version) + gvs(tag) +
+             QStringLiteral("');"));
 }
 
 QString get_db_version(Connection& dqd) {
-    return dqd.scalar(QStringLiteral("SELECT * From VerInfo")).value_or(QString());
+    return dqd.scalar(selectVersion).value_or(QString());
 }
 
 QString getvatrate(Connection& dqd) {
-    return dqd.scalar(QStringLiteral("SELECT taux FROM Settings15;")).value_or(QStringLiteral("0"));
+    return dqd.scalar(QStringLiteral("SELECT taux FROM %1;").arg(tables::settings))
+        .value_or(QStringLiteral("0"));
 }
 
 bool useReadOnly(Connection& dqd) {
-    const QString verInfo = QStringLiteral("VerInfo");
-    if (!hasTable(dqd, verInfo))
+    if (!hasTable(dqd, tables::version))
         return false;
-    const std::optional<QString> stamp = dqd.scalar(QStringLiteral("SELECT * From VerInfo"));
+    const std::optional<QString> stamp = dqd.scalar(selectVersion);
     if (!stamp || *stamp == previousVersion)
         return false;
-    const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
-    for (const char* statement : createStatements) {
-        QString sql = QString::fromLatin1(statement);
-        const QString table = sql.mid(create.size()).section(QLatin1Char(' '), 0, 0);
-        if (!hasTable(dqd, table))
-            dqd.exec(sql.replace(create, QStringLiteral("CREATE TEMP TABLE ")));
-    }
+    for (const TableColumns& t : currentTables)
+        if (!hasTable(dqd, t.table))
+            dqd.exec(createStatement(t, QStringLiteral("CREATE TEMP TABLE ")));
     return true;
 }
 
 void Create_Tables(Connection& dqd, platform::Prompts& prompts) {
     Transaction transaction(dqd);
-    for (const char* statement : createStatements)
-        dqd.exec(QString::fromLatin1(statement));
-    dqd.exec(createVerInfo);
-    createLegalTables(dqd);
-    if (!dqd.scalar(QStringLiteral("SELECT * From VerInfo")))
+    createCurrentTables(dqd);
+    if (!dqd.scalar(selectVersion))
         set_db_version(dqd, previousVersion);
     if (get_db_version(dqd) == previousVersion) {
         prompts.information(messages::upgradeNotice);

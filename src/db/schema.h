@@ -25,6 +25,13 @@ void Create_Tables(Connection& dqd, platform::Prompts& prompts);
 // one while nothing is written to it.
 bool useReadOnly(Connection& dqd);
 
+// Makes the stamp's table of a new, empty file and stamps it current, so that making its
+// tables afterwards finds nothing to upgrade and asks nothing.
+void stampNewFile(Connection& dqd);
+
+// A new, empty file made complete at once: stamped current, with every current table.
+void makeNewFile(Connection& dqd);
+
 // Replaces the version stamp.
 void set_db_version(Connection& dqd, const QString& tag);
 // The stamp: first column of the first row of VerInfo; empty when it has no row.

@@ -3,6 +3,7 @@
 #include "catalogue/customer_identity.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "documents/invoice_legal.h"
 
 namespace vantrel::documents {
@@ -22,10 +23,17 @@ QString deletionQuestion(lists::Folder folder) {
 }
 
 void deleteByKey(db::Connection& dqd, lists::Folder folder, const QString& key) {
-    static const char* const statements[] = {"DELETE FROM Quotes15 WHERE Num='", "DELETE FROM Invoices15 WHERE Num='",
-                                             "DELETE FROM Customers15 WHERE Account='",
-                                             "DELETE FROM Articles15 WHERE Code='"};
-    dqd.exec(QString::fromLatin1(statements[int(folder)]) + gvs(key) + QStringLiteral("';"));
+    // The table of each folder, in the folders' order, with the column that keys its rows.
+    static const struct {
+        const QString& table;
+        const char* key;
+    } rows[] = {{db::tables::quotes, "Num"},
+                {db::tables::invoices, "Num"},
+                {db::tables::customers, "Account"},
+                {db::tables::articles, "Code"}};
+    const auto& row = rows[int(folder)];
+    dqd.exec(QStringLiteral("DELETE FROM ") + row.table + QStringLiteral(" WHERE ") +
+             QLatin1String(row.key) + QStringLiteral("='") + gvs(key) + QStringLiteral("';"));
     // The legal rows go with the invoice or the customer they belong to.
     if (folder == lists::Folder::Invoices)
         deleteInvoiceLegal(dqd, key);

@@ -7,6 +7,7 @@
 #include "core/flags.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "settings/legal_settings.h"
 
 namespace vantrel::documents {
@@ -14,8 +15,7 @@ namespace vantrel::documents {
 namespace {
 
 QString table(DocumentKind kind) {
-    return kind == DocumentKind::Invoice ? QStringLiteral("Invoices15")
-                                         : QStringLiteral("Quotes15");
+    return kind == DocumentKind::Invoice ? db::tables::invoices : db::tables::quotes;
 }
 
 // The stored values in column order, from Num to Total.
@@ -113,12 +113,11 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     QString sql =
         invoice
-            ? QStringLiteral(
-                  "SELECT Num, Dat, Customer, Printed, Paid, Total, articles  FROM Invoices15 "
-                  "Where Num=")
+            ? QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, articles  FROM ") +
+                  db::tables::invoices + QStringLiteral(" Where Num=")
             : QStringLiteral(
-                  "SELECT Num, Dat, Customer, Printed, Invoiced, Total, articles  FROM Quotes15 "
-                  "Where Num=");
+                  "SELECT Num, Dat, Customer, Printed, Invoiced, Total, articles  FROM ") +
+                  db::tables::quotes + QStringLiteral(" Where Num=");
     sql += sqlQuoted(num);
     if (invoice) {
         if (!between)
@@ -146,7 +145,8 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
 
 bool custexists_in_base(db::Connection& dqd, const QString& name) {
     bool exists = false;
-    dqd.forEachRow(QStringLiteral("SELECT Customer FROM Customers15;"),
+    dqd.forEachRow(QStringLiteral("SELECT Customer FROM ") + db::tables::customers +
+                       QStringLiteral(";"),
                    [&](const QStringList& r) { exists = exists || r.value(0) == name; });
     return exists;
 }
@@ -160,26 +160,28 @@ void addCustomerFromDocument(db::Connection& dqd, const Document& d) {
 
 QString quoteInvoicedFlag(db::Connection& dqd, const QString& quoteNum) {
     return dqd
-        .scalar(QStringLiteral("SELECT Invoiced FROM Quotes15 WHERE Num=") + sqlQuoted(quoteNum) +
-                QStringLiteral(";"))
+        .scalar(QStringLiteral("SELECT Invoiced FROM ") + db::tables::quotes +
+                QStringLiteral(" WHERE Num=") + sqlQuoted(quoteNum) + QStringLiteral(";"))
         .value_or(QString());
 }
 
 QString invoicePaidFlag(db::Connection& dqd, const QString& invoiceNum) {
     return dqd
-        .scalar(QStringLiteral("SELECT Paid From Invoices15 WHERE Num=") + sqlQuoted(invoiceNum) +
-                QStringLiteral(";"))
+        .scalar(QStringLiteral("SELECT Paid From ") + db::tables::invoices +
+                QStringLiteral(" WHERE Num=") + sqlQuoted(invoiceNum) + QStringLiteral(";"))
         .value_or(QString());
 }
 
 void markQuoteInvoiced(db::Connection& dqd, const QString& quoteNum) {
-    dqd.exec(QStringLiteral("UPDATE Quotes15 SET Invoiced = 'Oui' WHERE Num=") +
-             sqlQuoted(quoteNum) + QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE ") + db::tables::quotes +
+             QStringLiteral(" SET Invoiced = 'Oui' WHERE Num=") + sqlQuoted(quoteNum) +
+             QStringLiteral(";"));
 }
 
 void markInvoicePaid(db::Connection& dqd, const QString& invoiceNum) {
-    dqd.exec(QStringLiteral("UPDATE Invoices15 SET Paid = 'Oui' WHERE Num=") +
-             sqlQuoted(invoiceNum) + QStringLiteral(";"));
+    dqd.exec(QStringLiteral("UPDATE ") + db::tables::invoices +
+             QStringLiteral(" SET Paid = 'Oui' WHERE Num=") + sqlQuoted(invoiceNum) +
+             QStringLiteral(";"));
 }
 
 } // namespace vantrel::documents

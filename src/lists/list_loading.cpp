@@ -5,6 +5,7 @@
 #include "core/date_text.h"
 #include "core/error.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 
 #include <QByteArrayView>
 #include <QStringView>
@@ -320,8 +321,9 @@ void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyF
                QList<ListRow>& rows) {
     const bool betweenDates = choices.period == betweenTwoDates;
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
-    QString sql = QStringLiteral(
-        "SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM Invoices15 Where ");
+    QString sql =
+        QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM ") +
+        db::tables::invoices + QStringLiteral(" Where ");
     if (!betweenDates)
         sql += getfilter1(choices.period, choices.today) + QStringLiteral(" AND ");
     sql += getfilter2(choices.filter) + QLatin1Char(';');
@@ -333,25 +335,24 @@ void readquotes(db::Connection& dqd, const DocumentChoices& choices, const Money
     const bool betweenDates = choices.period == betweenTwoDates;
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     const QString sql =
-        betweenDates
-            ? QStringLiteral(
-                  "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM Quotes15;")
-            : QStringLiteral("SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM "
-                             "Quotes15 Where ") +
-                  getfilter1(choices.period, choices.today) + QLatin1Char(';');
+        betweenDates ? QStringLiteral(
+                           "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
+                           db::tables::quotes + QStringLiteral(";")
+                     : QStringLiteral(
+                           "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
+                           db::tables::quotes + QStringLiteral(" Where ") +
+                           getfilter1(choices.period, choices.today) + QLatin1Char(';');
     readDocuments(dqd, sql, betweenDates, choices.span, money, rows);
 }
 
 void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
-    readCatalogue(dqd, QStringLiteral("Account, Customer, Address, Tel"),
-                  QStringLiteral("Customers15"), QStringLiteral("Customer"),
-                  QStringLiteral("Account"), filter, true, rows);
+    readCatalogue(dqd, QStringLiteral("Account, Customer, Address, Tel"), db::tables::customers,
+                  QStringLiteral("Customer"), QStringLiteral("Account"), filter, true, rows);
 }
 
 void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
-    readCatalogue(dqd, QStringLiteral("Code, Description, Price, Quantity"),
-                  QStringLiteral("Articles15"), QStringLiteral("Description"),
-                  QStringLiteral("Code"), filter, false, rows);
+    readCatalogue(dqd, QStringLiteral("Code, Description, Price, Quantity"), db::tables::articles,
+                  QStringLiteral("Description"), QStringLiteral("Code"), filter, false, rows);
 }
 
 bool foldedContains(const QString& text, const QString& filter) {

@@ -2,6 +2,7 @@
 
 #include "core/date_text.h"
 #include "lists/messages.h"
+#include "lists/registry_keys.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
 #include "platform/tab_order.h"
@@ -15,9 +16,9 @@
 namespace vantrel::lists {
 namespace {
 
-const QString group = QStringLiteral("SelectPeriod");
-const QString beginName = QStringLiteral("begindate_Date");
-const QString endName = QStringLiteral("enddate_Date");
+const QString& group = keys::periodGroup;
+const QString& beginName = keys::beginDate;
+const QString& endName = keys::endDate;
 
 QDateEdit* datePicker(const QDate& today, QWidget* parent) {
     auto* picker = new QDateEdit(today, parent);

@@ -2,6 +2,7 @@
 
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "output/messages.h"
 #include "platform/report/report_output.h"
 
@@ -9,7 +10,7 @@ namespace vantrel::output {
 
 namespace {
 QString table(DocumentKind kind) {
-    return kind == DocumentKind::Quote ? QStringLiteral("Quotes15") : QStringLiteral("Invoices15");
+    return kind == DocumentKind::Quote ? db::tables::quotes : db::tables::invoices;
 }
 } // namespace
 

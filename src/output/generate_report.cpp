@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "output/legal_blocks.h"
 #include "output/lower_part.h"
 #include "output/messages.h"
@@ -175,9 +176,8 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
 
     // The number goes through the quoting like every other value: the same text for
     // the digits-only numbers the dialogs store, and no broken statement otherwise.
-    const QString where =
-        QStringLiteral(" FROM %1 WHERE Num='")
-            .arg(invoice ? QStringLiteral("Invoices15") : QStringLiteral("Quotes15"));
+    const QString where = QStringLiteral(" FROM %1 WHERE Num='")
+                              .arg(invoice ? db::tables::invoices : db::tables::quotes);
     // The quote's statement has two blanks before FROM on purpose: both statements are kept
     // word for word as they have always been sent.
     const QStringList document =
@@ -203,11 +203,12 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
     f.fnum.text = document[3];
     f.fnum.text = catalogue::str_addzeros(f.fnum.text);
 
-    const QStringList company =
-        firstRow(dqd,
-                 QStringLiteral("SELECT Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
-                                "taux, logo FROM Settings15;"),
-                 9);
+    const QStringList company = firstRow(
+        dqd,
+        QStringLiteral(
+            "SELECT Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, taux, logo FROM ") +
+            db::tables::settings + QStringLiteral(";"),
+        9);
     f.fname.text = company[0];
     const std::array<QString, 3> companyLines = addressLines(company[1]);
     for (int i = 0; i < 3; ++i)
@@ -218,8 +219,8 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
 
     const QStringList infos =
         firstRow(dqd,
-                 QStringLiteral(
-                     "SELECT include_infos_check, siret, naf, rcs, tvaintra FROM Informations20;"),
+                 QStringLiteral("SELECT include_infos_check, siret, naf, rcs, tvaintra FROM ") +
+                     db::tables::informations + QStringLiteral(";"),
                  5);
     if (isSettingsFlagSet(infos[0])) {
         f.foot.text = messages::siretLabel + infos[1] + messages::nafLabel + infos[2] +
@@ -228,7 +229,10 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
     }
 
     const QStringList footer =
-        firstRow(dqd, QStringLiteral("SELECT include_footer_check, footer_text FROM Footer25;"), 2);
+        firstRow(dqd,
+                 QStringLiteral("SELECT include_footer_check, footer_text FROM ") +
+                     db::tables::footer + QStringLiteral(";"),
+                 2);
     if (isSettingsFlagSet(footer[0])) {
         f.footermemo.text = footer[1];
     } else {

@@ -3,6 +3,7 @@
 #include "core/flags.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
+#include "db/table_names.h"
 #include "settings/logo.h"
 
 namespace vantrel::settings {
@@ -21,9 +22,10 @@ QString doubleQuoted(const QString& text) {
 CompanySettings loadsettings(db::Connection& dqd) {
     CompanySettings s;
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
-    const QList<QStringList> company = dqd.query(
-        QStringLiteral("SELECT Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, taux, logo, "
-                       "decimals, taux2  FROM Settings15;"));
+    const QList<QStringList> company =
+        dqd.query(QStringLiteral("SELECT Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
+                                 "taux, logo, decimals, taux2  FROM ") +
+                  db::tables::settings + QStringLiteral(";"));
     if (!company.isEmpty()) {
         const QStringList& r = company.constFirst();
         s.businessName = r[0];
@@ -39,8 +41,9 @@ CompanySettings loadsettings(db::Connection& dqd) {
         s.decimals = r[9];
         s.rate2 = r[10];
     }
-    const QList<QStringList> infos = dqd.query(QStringLiteral(
-        "SELECT include_infos_check, siret, Rcs, Naf, Tvaintra FROM Informations20;"));
+    const QList<QStringList> infos =
+        dqd.query(QStringLiteral("SELECT include_infos_check, siret, Rcs, Naf, Tvaintra FROM ") +
+                  db::tables::informations + QStringLiteral(";"));
     if (!infos.isEmpty()) {
         const QStringList& r = infos.constFirst();
         s.includeInfos = isSettingsFlagSet(r[0]);
@@ -50,7 +53,8 @@ CompanySettings loadsettings(db::Connection& dqd) {
         s.tvaIntra = r[4];
     }
     const QList<QStringList> footer =
-        dqd.query(QStringLiteral("SELECT include_footer_check, footer_text FROM Footer25;"));
+        dqd.query(QStringLiteral("SELECT include_footer_check, footer_text FROM ") +
+                  db::tables::footer + QStringLiteral(";"));
     if (!footer.isEmpty()) {
         s.includeFooter = isSettingsFlagSet(footer.constFirst()[0]);
         s.footerText = footer.constFirst()[1];
@@ -62,29 +66,29 @@ CompanySettings loadsettings(db::Connection& dqd) {
 void savesettings(db::Connection& dqd, const CompanySettings& s) {
     const QString separator = QStringLiteral(",");
     db::Transaction transaction(dqd);
-    dqd.exec(QStringLiteral("DELETE FROM Settings15;"));
+    dqd.exec(QStringLiteral("DELETE FROM ") + db::tables::settings + QStringLiteral(";"));
     const QStringList company = {
         sqlQuoted(s.businessName), sqlQuoted(s.address), sqlQuoted(s.email),
         sqlQuoted(s.telephone),    sqlQuoted(s.fax),     sqlQuoted(s.website),
         sqlQuoted(s.currency),     sqlQuoted(s.rate1),   sqlQuoted(getlogotext(s.logo)),
         sqlQuoted(s.decimals),     sqlQuoted(s.rate2)};
-    dqd.exec(QStringLiteral(
-                 "INSERT INTO Settings15  (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
-                 "taux, logo, decimals, taux2)  VALUES (") +
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::settings +
+             QStringLiteral("  (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, taux, logo, "
+                            "decimals, taux2)  VALUES (") +
              company.join(separator) + QStringLiteral(");"));
-    dqd.exec(QStringLiteral("DELETE FROM Informations20;"));
+    dqd.exec(QStringLiteral("DELETE FROM ") + db::tables::informations + QStringLiteral(";"));
     const QStringList infos = {doubleQuoted(settingsFlagWord(s.includeInfos)),
                                doubleQuoted(s.siret), doubleQuoted(s.rcs), doubleQuoted(s.naf),
                                doubleQuoted(s.tvaIntra)};
-    dqd.exec(QStringLiteral("INSERT INTO Informations20  (Include_infos_check , Siret, Rcs, Naf, "
-                            "Tvaintra)  VALUES (") +
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::informations +
+             QStringLiteral("  (Include_infos_check , Siret, Rcs, Naf, Tvaintra)  VALUES (") +
              infos.join(separator) + QStringLiteral(");"));
-    dqd.exec(QStringLiteral("DELETE FROM Footer25;"));
+    dqd.exec(QStringLiteral("DELETE FROM ") + db::tables::footer + QStringLiteral(";"));
     const QStringList footer = {doubleQuoted(settingsFlagWord(s.includeFooter)),
                                 doubleQuoted(s.footerText)};
-    dqd.exec(
-        QStringLiteral("INSERT INTO Footer25  (Include_footer_check , Footer_text)  VALUES (") +
-        footer.join(separator) + QStringLiteral(");"));
+    dqd.exec(QStringLiteral("INSERT INTO ") + db::tables::footer +
+             QStringLiteral("  (Include_footer_check , Footer_text)  VALUES (") +
+             footer.join(separator) + QStringLiteral(");"));
     if (s.legal)
         writeCompanyLegal(dqd, *s.legal);
     transaction.commit();

@@ -5,6 +5,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/legal_tables.h"
+#include "db/table_names.h"
 #include "settings/messages.h"
 
 #include <QStringList>
@@ -95,8 +96,8 @@ CompanyLegal readCompanyLegal(db::Connection& dqd) {
                     QStringLiteral(";"))
             .value_or(QString());
     };
-    return readCompanyLegal(dqd, first(QStringLiteral("Informations20"), QStringLiteral("siret")),
-                            first(QStringLiteral("Settings15"), QStringLiteral("Adresse")));
+    return readCompanyLegal(dqd, first(db::tables::informations, QStringLiteral("siret")),
+                            first(db::tables::settings, QStringLiteral("Adresse")));
 }
 
 void writeCompanyLegal(db::Connection& dqd, const CompanyLegal& l) {

@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,12 +26,12 @@ const QString openFormClass = QStringLiteral("vantrel::db::TOpendatabaseFrm");
 const QString pathFormClass = QStringLiteral("vantrel::db::Tcurrentdbfrm");
 
 QString remembered(testing::TestPlatform& test, int number) {
-    return test.registry.readString(platform::Store::Machine, QStringLiteral("dbpaths"),
-                                    QStringLiteral("dbpath%1").arg(number));
+    return test.registry.readString(platform::Store::Machine, db::keys::pathsGroup,
+                                    db::keys::pathName(number));
 }
 
 void remember(testing::TestPlatform& test, int number, const QString& path) {
-    test.registry.write(platform::Store::Machine, QStringLiteral("dbpaths"), QStringLiteral("dbpath%1").arg(number),
+    test.registry.write(platform::Store::Machine, db::keys::pathsGroup, db::keys::pathName(number),
                         path);
 }
 
@@ -56,8 +56,9 @@ class DatabaseCommandsTest : public QObject {
 
     // A database of the current format, made the way the Create command makes one.
     QString currentDatabase(const QString& name) {
-        testing::sqlite3Cli(path(name), QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"
-                                                       "INSERT INTO VerInfo VALUES ('vantr15');"));
+        testing::sqlite3Cli(path(name),
+                            QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"
+                                           "INSERT INTO VerInfo VALUES ('vantr15');"));
         return path(name);
     }
 
@@ -90,9 +91,12 @@ private Q_SLOTS:
     void windowTitle_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("accents") << QStringLiteral("/home/a/Factures/Ma société.vtdb") << QStringLiteral("Vantrel - Ma société");
-        QTest::newRow("two dots") << QStringLiteral("/tmp/a.b.vtdb") << QStringLiteral("Vantrel - a.b");
-        QTest::newRow("no dot") << QStringLiteral("/tmp/Compta") << QStringLiteral("Vantrel - Compta");
+        QTest::newRow("accents") << QStringLiteral("/home/a/Factures/Ma société.vtdb")
+                                 << QStringLiteral("Vantrel - Ma société");
+        QTest::newRow("two dots") << QStringLiteral("/tmp/a.b.vtdb")
+                                  << QStringLiteral("Vantrel - a.b");
+        QTest::newRow("no dot") << QStringLiteral("/tmp/Compta")
+                                << QStringLiteral("Vantrel - Compta");
     }
 
     void windowTitle() {
@@ -122,7 +126,8 @@ private Q_SLOTS:
             QVERIFY(open->font(0).bold());
             QVERIFY(!other->font(0).bold());
             QCOMPARE(gone->foreground(0).color(), QColor(128, 128, 128));
-            QVERIFY(!other->foreground(0).color().isValid() || other->foreground(0).color() != QColor(128, 128, 128));
+            QVERIFY(!other->foreground(0).color().isValid() ||
+                    other->foreground(0).color() != QColor(128, 128, 128));
             QCOMPARE(open->text(1), QDir::toNativeSeparators(dir.path() + QLatin1Char('/')));
 
             form.openButton()->click();
@@ -133,13 +138,17 @@ private Q_SLOTS:
             form.list()->setCurrentItem(other);
             form.openButton()->click();
         });
-        test->prompts.expect(PromptKind::Information).expect(PromptKind::Warning).expect(PromptKind::Information);
+        test->prompts.expect(PromptKind::Information)
+            .expect(PromptKind::Warning)
+            .expect(PromptKind::Information);
         window->mnOpen()->trigger();
 
-        QCOMPARE(test->prompts.texts(),
-                 (QList<QString>{QStringLiteral("Veuillez sélectionner un fichier de base de données"),
-                                 QStringLiteral("Ce fichier n'existe pas dans cet emplacement."),
-                                 QStringLiteral("La base de données que vous avez sélectionnée a été ouverte.")}));
+        QCOMPARE(
+            test->prompts.texts(),
+            (QList<QString>{
+                QStringLiteral("Veuillez sélectionner un fichier de base de données"),
+                QStringLiteral("Ce fichier n'existe pas dans cet emplacement."),
+                QStringLiteral("La base de données que vous avez sélectionnée a été ouverte.")}));
         QCOMPARE(window->dqd.path(), second);
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel - L'Atelier"));
         QVERIFY(window->Tbnew()->isEnabled());
@@ -149,12 +158,15 @@ private Q_SLOTS:
     void openingTheOpenDatabaseOnlyWarns() {
         const QString file = currentDatabase(QStringLiteral("courante.vtdb"));
         QCOMPARE(window->okbtnClick(file), app::TMainForm::OpenResult::Opened);
-        test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+        test->modal.once(openFormClass,
+                         [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, file);
         test->prompts.expect(PromptKind::Warning);
         window->mnOpen()->trigger();
-        QCOMPARE(test->prompts.shown.first().request.title, QStringLiteral("Ouvrir une base de données"));
-        QCOMPARE(test->prompts.shown.first().request.filter, QStringLiteral("Base de données Vantrel (*.vtdb)|*.vtdb"));
+        QCOMPARE(test->prompts.shown.first().request.title,
+                 QStringLiteral("Ouvrir une base de données"));
+        QCOMPARE(test->prompts.shown.first().request.filter,
+                 QStringLiteral("Base de données Vantrel (*.vtdb)|*.vtdb"));
         QCOMPARE(test->prompts.shown.first().request.defaultExtension, QStringLiteral("vtdb"));
         QCOMPARE(test->prompts.shown.last().text,
                  QStringLiteral("Le fichier est déjà ouvert, c'est la base de données en cours."));
@@ -166,11 +178,13 @@ private Q_SLOTS:
     void openingAMissingNameFailsAndCanBeRetried() {
         const QString missing = path(QStringLiteral("inexistante.vtdb"));
         for (int attempt = 0; attempt < 2; ++attempt) {
-            test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+            test->modal.once(openFormClass,
+                             [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
             test->prompts.expectFile(PromptKind::OpenFile, missing);
             test->prompts.expect(PromptKind::Warning);
             window->mnOpen()->trigger();
-            QCOMPARE(test->prompts.shown.last().text, QStringLiteral("Erreur lors de l'ouverture."));
+            QCOMPARE(test->prompts.shown.last().text,
+                     QStringLiteral("Erreur lors de l'ouverture."));
             verifyNoDatabase();
             QVERIFY(!QFile::exists(missing));
         }
@@ -183,7 +197,8 @@ private Q_SLOTS:
             static_cast<db::TOpendatabaseFrm&>(dialog).cancelButton()->click();
         });
         window->mnOpen()->trigger();
-        test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+        test->modal.once(openFormClass,
+                         [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, std::nullopt);
         window->mnOpen()->trigger();
         QCOMPARE(window->dqd.path(), file);
@@ -212,7 +227,8 @@ private Q_SLOTS:
         f.write(content);
         f.close();
 
-        test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+        test->modal.once(openFormClass,
+                         [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, file);
         if (content.isEmpty())
             test->prompts.expect(PromptKind::Information); // the upgrade is announced, then fails
@@ -225,8 +241,12 @@ private Q_SLOTS:
 
     void laterVersionIsRefused() {
         const QString file = path(QStringLiteral("future.vtdb"));
-        testing::sqlite3Cli(file, QStringLiteral("CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr99');"));
-        test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+        testing::sqlite3Cli(
+            file,
+            QStringLiteral(
+                "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr99');"));
+        test->modal.once(openFormClass,
+                         [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, file);
         test->prompts.expect(PromptKind::Warning);
         window->mnOpen()->trigger();
@@ -235,31 +255,41 @@ private Q_SLOTS:
                                 "Veuillez utiliser une version plus récente pour l'ouvrir."));
         verifyNoDatabase();
         QCOMPARE(remembered(*test, 1), file);
-        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")), QStringLiteral("vantr99\n"));
+        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")),
+                 QStringLiteral("vantr99\n"));
     }
 
     void openingAnOldDatabaseUpgradesIt() {
         const QString file = path(QStringLiteral("ancienne.vtdb"));
-        testing::sqlite3Cli(file, QStringLiteral(
-            "CREATE TABLE Settings (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb TEXT,"
-            "Monnaie TEXT,Taux TEXT,Logo TEXT);"
-            "INSERT INTO Settings VALUES ('Menuiserie d''Antan','','','','','','€','19,60','');"
-            "CREATE TABLE Invoices (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-            "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-            "CREATE TABLE Quotes (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-            "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-            "CREATE TABLE Customers (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,Notes TEXT);"
-            "CREATE TABLE Articles (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT);"));
-        test->modal.once(openFormClass, [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
+        testing::sqlite3Cli(
+            file,
+            QStringLiteral(
+                "CREATE TABLE Settings (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax "
+                "TEXT,Siteweb TEXT,"
+                "Monnaie TEXT,Taux TEXT,Logo TEXT);"
+                "INSERT INTO Settings VALUES ('Menuiserie d''Antan','','','','','','€','19,60','');"
+                "CREATE TABLE Invoices (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax "
+                "TEXT,Email TEXT,"
+                "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
+                "CREATE TABLE Quotes (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax "
+                "TEXT,Email TEXT,"
+                "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
+                "CREATE TABLE Customers (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax "
+                "TEXT,Email TEXT,Notes TEXT);"
+                "CREATE TABLE Articles (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT);"));
+        test->modal.once(openFormClass,
+                         [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, file);
         test->prompts.expect(PromptKind::Information).expect(PromptKind::Information);
         window->mnOpen()->trigger();
-        QVERIFY(test->prompts.shown[1].text.startsWith(QStringLiteral("Vantrel va procéder à la mise à jour")));
+        QVERIFY(test->prompts.shown[1].text.startsWith(
+            QStringLiteral("Vantrel va procéder à la mise à jour")));
         QCOMPARE(test->prompts.shown[2].text, app::messages::opened);
         QVERIFY(window->hasDatabase());
         QCOMPARE(window->workArea()->findChild<QLabel*>(QStringLiteral("companyName"))->text(),
                  QStringLiteral("Menuiserie d'Antan"));
-        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")), QStringLiteral("vantr15\n"));
+        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")),
+                 QStringLiteral("vantr15\n"));
     }
 
     void createRefusesAnExistingFileAndCancelLeavesNoDatabase() {
@@ -290,15 +320,20 @@ private Q_SLOTS:
         QCOMPARE(dialog.defaultExtension, QStringLiteral("vtdb"));
         QVERIFY(!dialog.confirmOverwrite);
         QCOMPARE(test->prompts.shown.last().text, app::messages::createdAndOpened);
-        QVERIFY(test->prompts.shown.last().text.contains(QStringLiteral("ouverte.\r\rNote: veuillez garder")));
+        QVERIFY(test->prompts.shown.last().text.contains(
+            QStringLiteral("ouverte.\r\rNote: veuillez garder")));
 
         QVERIFY(window->hasDatabase());
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel - Société Nouvelle"));
         QCOMPARE(remembered(*test, 1), file);
-        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT name FROM sqlite_master ORDER BY name;")),
-                 QStringLiteral("Articles15\nCompanyLegal30\nCustomers15\nCustomersLegal30\nFooter25\n"
-                                "Informations20\nInvoices15\nInvoicesLegal30\nQuotes15\nSettings15\nVerInfo\n"));
-        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")), QStringLiteral("vantr15\n"));
+        QCOMPARE(
+            testing::sqlite3Cli(file,
+                                QStringLiteral("SELECT name FROM sqlite_master ORDER BY name;")),
+            QStringLiteral(
+                "Articles15\nCompanyLegal30\nCustomers15\nCustomersLegal30\nFooter25\n"
+                "Informations20\nInvoices15\nInvoicesLegal30\nQuotes15\nSettings15\nVerInfo\n"));
+        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")),
+                 QStringLiteral("vantr15\n"));
     }
 
     void closeStepAndPathDialog() {
@@ -320,11 +355,13 @@ private Q_SLOTS:
         QCOMPARE(shown, QString());
 
         window->close();
-        QCOMPARE(test->registry.readString(platform::Store::User, QStringLiteral("MainForm"),
-                                           QStringLiteral("dqd_DatabaseName"), QStringLiteral("<none>")),
+        QCOMPARE(test->registry.readString(platform::Store::User, app::keys::mainGroup,
+                                           app::keys::databaseName, QStringLiteral("<none>")),
                  QString());
     }
 };
 
 QTEST_MAIN(DatabaseCommandsTest)
+#include "app/registry_keys.h"
+#include "db/registry_keys.h"
 #include "test_database_commands.moc"

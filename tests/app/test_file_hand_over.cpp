@@ -129,8 +129,8 @@ private Q_SLOTS:
         if (switches) {
             QCOMPARE(window->dqd.path(), other);
             QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel - L'atelier d'Étienne & Fils"));
-            QCOMPARE(test->registry.readString(platform::Store::Machine, QStringLiteral("dbpaths"),
-                                               QStringLiteral("dbpath2")),
+            QCOMPARE(test->registry.readString(platform::Store::Machine, db::keys::pathsGroup,
+                                               db::keys::pathName(2)),
                      other);
         } else if (given == QLatin1String("{missing}") || given == QLatin1String("{folder}") ||
                    given.isEmpty() || given == QLatin1String("{same}")) {
@@ -205,4 +205,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(FileHandOverTest)
+#include "db/registry_keys.h"
 #include "test_file_hand_over.moc"

@@ -33,7 +33,6 @@ using testing::PromptKind;
 
 namespace {
 
-const QString mainGroup = QStringLiteral("MainForm");
 const QString periodFormClass = QStringLiteral("vantrel::lists::TSelectPeriodForm");
 
 QAction* popItem(app::TMainForm& w, const QString& caption) {
@@ -96,9 +95,7 @@ class MainWindowTest : public QObject {
 
     app::WorkArea& area() { return *window->workArea(); }
 
-    void newWindow() {
-        window = std::make_unique<app::TMainForm>(test->platform(), dir.path());
-    }
+    void newWindow() { window = std::make_unique<app::TMainForm>(test->platform(), dir.path()); }
 
     void openFixture() {
         newWindow();
@@ -148,7 +145,8 @@ private Q_SLOTS:
         QFETCH(int, selectedY);
         QFETCH(int, folder);
         if (selectedY >= 0)
-            test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), selectedY);
+            test->registry.writeInt(platform::Store::User, app::keys::mainGroup,
+                                    app::keys::selectedY, selectedY);
         openFixture();
         QCOMPARE(window->selectedFolder(), Folder(folder));
         QCOMPARE(window->lastLoadedFolder(), Folder(folder));
@@ -157,8 +155,10 @@ private Q_SLOTS:
         QCOMPARE(area().companyName(), QStringLiteral("Plomberie Garnier"));
         QCOMPARE(area().Filterbox()->isVisibleTo(&area()), folder == int(Folder::Invoices));
         QCOMPARE(area().periodPanel()->isVisibleTo(&area()), folder <= 1);
-        QCOMPARE(area().customerSearchPanel()->isVisibleTo(&area()), folder == int(Folder::Customers));
-        QCOMPARE(area().articleSearchPanel()->isVisibleTo(&area()), folder == int(Folder::Articles));
+        QCOMPARE(area().customerSearchPanel()->isVisibleTo(&area()),
+                 folder == int(Folder::Customers));
+        QCOMPARE(area().articleSearchPanel()->isVisibleTo(&area()),
+                 folder == int(Folder::Articles));
         bool transferShown = false;
         for (QAction* a : area().ToolBar2()->actions())
             if (area().ToolBar2()->widgetForAction(a) == area().BUCONVERT())
@@ -169,11 +169,13 @@ private Q_SLOTS:
     // A click on the folder already shown does not read the database again; another
     // folder is loaded once.
     void clickingTheShownFolderDoesNotReload() {
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
         openFixture();
         QCOMPARE(window->listModel().rowCount(), 3);
         QCOMPARE(window->listModel().rowAt(0).last(), QStringLiteral("120,00 €"));
-        window->dqd.exec(QStringLiteral("INSERT INTO Invoices15 (Num, Dat, Articles) VALUES ('4','01/01/2026','');"));
+        window->dqd.exec(QStringLiteral(
+            "INSERT INTO Invoices15 (Num, Dat, Articles) VALUES ('4','01/01/2026','');"));
         clickFolder(Folder::Invoices);
         QCOMPARE(window->listModel().rowCount(), 3);
         clickFolder(Folder::Quotes);
@@ -199,8 +201,9 @@ private Q_SLOTS:
         openFixture();
         clickFolder(Folder(folder));
         QCOMPARE(window->selectedRow(), -1);
-        for (QToolButton* b : {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
-                               area().bufacturx(), area().BUCONVERT(), area().bumail()})
+        for (QToolButton* b :
+             {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
+              area().bufacturx(), area().BUCONVERT(), area().bumail()})
             QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip() + b->text()));
         // The Factur-X button stands beside the export button for invoices only.
         QCOMPARE(area().bufacturx()->isVisibleTo(window.get()), folder == 1);
@@ -210,25 +213,31 @@ private Q_SLOTS:
         window->LvpopPopup();
         QVERIFY(popItem(*window, QStringLiteral("Nouveau"))->isEnabled());
         QVERIFY(!popItem(*window, QStringLiteral("Modifier"))->isEnabled());
-        QCOMPARE(popItem(*window, QStringLiteral("Transférer en facture"))->isVisible(), folder == 0);
+        QCOMPARE(popItem(*window, QStringLiteral("Transférer en facture"))->isVisible(),
+                 folder == 0);
         QCOMPARE(popItem(*window, QStringLiteral("Marquer comme payée"))->isVisible(), folder == 1);
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isVisible(), documents);
-        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isVisible(), folder == 1);
-        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isVisible(), documents);
+        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isVisible(),
+                 folder == 1);
+        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isVisible(),
+                 documents);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isVisible(), documents);
         QCOMPARE(separator(*window, 0)->isVisible(), documents);
 
         selectRow(0);
         QCOMPARE(window->selectedRow(), 0);
-        for (QToolButton* b : {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
-                               area().bufacturx(), area().BUCONVERT(), area().bumail()})
+        for (QToolButton* b :
+             {window->tbmodify(), window->tbdelete(), area().buprint(), area().buexport(),
+              area().bufacturx(), area().BUCONVERT(), area().bumail()})
             QVERIFY(b->isEnabled());
         window->LvpopPopup();
         QVERIFY(popItem(*window, QStringLiteral("Modifier"))->isEnabled());
         QVERIFY(popItem(*window, QStringLiteral("Supprimer"))->isEnabled());
         QCOMPARE(popItem(*window, QStringLiteral("Exporter"))->isEnabled(), documents);
-        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isEnabled(), folder == 1);
-        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isEnabled(), documents);
+        QCOMPARE(popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->isEnabled(),
+                 folder == 1);
+        QCOMPARE(popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->isEnabled(),
+                 documents);
         QCOMPARE(popItem(*window, QStringLiteral("Imprimer"))->isEnabled(), documents);
 
         window->editionClick();
@@ -281,8 +290,9 @@ private Q_SLOTS:
     void menusWithoutDatabase() {
         newWindow();
         window->editionClick();
-        for (QAction* a : {window->mnNew(), window->mnModify(), window->mnDelete(), window->mnExport(),
-                           window->mnExportFacturx(), window->mnSendPdf(), window->mnPrint()})
+        for (QAction* a :
+             {window->mnNew(), window->mnModify(), window->mnDelete(), window->mnExport(),
+              window->mnExportFacturx(), window->mnSendPdf(), window->mnPrint()})
             QVERIFY(!a->isEnabled());
         window->outilsClick();
         QVERIFY(!window->mnbackup()->isEnabled());
@@ -300,15 +310,17 @@ private Q_SLOTS:
             return texts;
         };
         QCOMPARE(captions(window->editionMenu()),
-                 (QStringList{"Nouveau", "Modifier", "&Supprimer", "-", "Exporter", "Exporter en &Factur-X...",
-                              "&Envoyer par e-mail...", "Imprimer"}));
+                 (QStringList{"Nouveau", "Modifier", "&Supprimer", "-", "Exporter",
+                              "Exporter en &Factur-X...", "&Envoyer par e-mail...", "Imprimer"}));
         QCOMPARE(captions(window->toolsMenu()),
-                 (QStringList{"Calculatice", "Bloc-notes", "-", "Sauvegarde", "Extraction de sauvegarde", "-",
-                              "Informations / Paramètres"}));
-        QCOMPARE(captions(window->helpMenu()), (QStringList{"Site web", "Contact", "-", "À propos..."}));
+                 (QStringList{"Calculatice", "Bloc-notes", "-", "Sauvegarde",
+                              "Extraction de sauvegarde", "-", "Informations / Paramètres"}));
+        QCOMPARE(captions(window->helpMenu()),
+                 (QStringList{"Site web", "Contact", "-", "À propos..."}));
         QCOMPARE(captions(window->Lvpop()),
-                 (QStringList{"Nouveau", "Modifier", "Supprimer", "-", "Transférer en facture", "Marquer comme payée",
-                              "-", "Exporter", "Exporter en &Factur-X...", "&Envoyer par e-mail...", "Imprimer"}));
+                 (QStringList{"Nouveau", "Modifier", "Supprimer", "-", "Transférer en facture",
+                              "Marquer comme payée", "-", "Exporter", "Exporter en &Factur-X...",
+                              "&Envoyer par e-mail...", "Imprimer"}));
     }
 
     // Every entry point reaches the operation the folder shown has plugged in.
@@ -317,7 +329,8 @@ private Q_SLOTS:
         QStringList ran;
         for (int f = 0; f < lists::folderCount; ++f)
             for (int c = 0; c < app::commandCount; ++c)
-                window->routes.plug(Folder(f), app::Command(c), [&ran, f, c] { ran << QStringLiteral("%1:%2").arg(f).arg(c); });
+                window->routes.plug(Folder(f), app::Command(c),
+                                    [&ran, f, c] { ran << QStringLiteral("%1:%2").arg(f).arg(c); });
 
         clickFolder(Folder::Customers);
         window->Tbnew()->click();
@@ -336,13 +349,15 @@ private Q_SLOTS:
         area().bumail()->click();
         window->mnPrint()->trigger();
         popItem(*window, QStringLiteral("Marquer comme payée"))->trigger();
-        popItem(*window, QStringLiteral("Transférer en facture"))->trigger(); // not offered for invoices
+        popItem(*window, QStringLiteral("Transférer en facture"))
+            ->trigger(); // not offered for invoices
         area().bufacturx()->click();
         window->mnExportFacturx()->trigger();
         popItem(*window, QStringLiteral("Exporter en &Factur-X..."))->trigger();
         window->mnSendPdf()->trigger();
         popItem(*window, QStringLiteral("&Envoyer par e-mail..."))->trigger();
-        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7", "1:8", "1:8", "1:8", "1:9", "1:9"}));
+        QCOMPARE(ran, (QStringList{"1:3", "1:4", "1:6", "1:3", "1:7", "1:8", "1:8", "1:8", "1:9",
+                                   "1:9"}));
 
         // A quote has no structured invoice: none of the Factur-X entry points reaches it.
         ran.clear();
@@ -357,7 +372,8 @@ private Q_SLOTS:
     }
 
     void periodAndFilterChoices() {
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
         openFixture();
         area().Filterbox()->setCurrentIndex(1); // "Factures payées"
         QCOMPARE(column(0), (QStringList{"1", "3"}));
@@ -401,7 +417,7 @@ private Q_SLOTS:
     void choiceListsReadable() {
         QFETCH(int, folder);
         QFETCH(bool, filterList);
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"),
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
                                 folder * 60 + 1);
         openFixture();
         window->show();
@@ -447,12 +463,14 @@ private Q_SLOTS:
     }
 
     void sortingByHeaderClicks() {
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
         openFixture();
         QHeaderView* header = window->listview()->horizontalHeader();
         auto clickHeader = [&](int section) {
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
         };
         clickHeader(2); // first click: descending
         QCOMPARE(column(2), (QStringList{"Martin", "Dupont", "Bernard"}));
@@ -468,7 +486,8 @@ private Q_SLOTS:
     // Two quick clicks on a header are two clicks: each reverses the direction, as two
     // slow ones do, although the system reports the second as a double-click.
     void quickHeaderClicks() {
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
         openFixture();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -488,15 +507,20 @@ private Q_SLOTS:
     // Quitting with "Clients" shown stores 121 and the next start comes back to it; a
     // column resized in "Factures" comes back, the other folders keep theirs.
     void layoutRoundTrip() {
-        test->registry.writeInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 61);
-        test->registry.write(platform::Store::User, mainGroup, QStringLiteral("clients_compte"), QStringLiteral("large"));
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
+        test->registry.write(platform::Store::User, app::keys::mainGroup,
+                             QStringLiteral("clients_compte"), QStringLiteral("large"));
         openFixture();
         QHeaderView* header = window->listview()->horizontalHeader();
         QCOMPARE(header->sectionSize(0), 80);
         header->resizeSection(0, 133); // as the user drags the border
-        QCOMPARE(test->registry.readInt(platform::Store::User, mainGroup, QStringLiteral("factures_no"), 0), 133);
+        QCOMPARE(test->registry.readInt(platform::Store::User, app::keys::mainGroup,
+                                        QStringLiteral("factures_no"), 0),
+                 133);
         clickFolder(Folder::Customers);
-        QCOMPARE(header->sectionSize(0), 80); // a stored width that is not a number gives the default
+        QCOMPARE(header->sectionSize(0),
+                 80); // a stored width that is not a number gives the default
         clickFolder(Folder::Invoices);
         QCOMPARE(header->sectionSize(0), 133);
         clickFolder(Folder::Quotes);
@@ -504,8 +528,12 @@ private Q_SLOTS:
         clickFolder(Folder::Customers);
         window->setGeometry(40, 50, 900, 700);
         window->close();
-        QCOMPARE(test->registry.readInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), 0), 121);
-        QCOMPARE(test->registry.readString(platform::Store::User, mainGroup, QStringLiteral("dqd_DatabaseName")), database);
+        QCOMPARE(test->registry.readInt(platform::Store::User, app::keys::mainGroup,
+                                        app::keys::selectedY, 0),
+                 121);
+        QCOMPARE(test->registry.readString(platform::Store::User, app::keys::mainGroup,
+                                           app::keys::databaseName),
+                 database);
 
         openFixture();
         QCOMPARE(window->selectedFolder(), Folder::Customers);
@@ -515,7 +543,9 @@ private Q_SLOTS:
 
         window->ClosedbClick();
         window->close();
-        QCOMPARE(test->registry.readInt(platform::Store::User, mainGroup, QStringLiteral("selected_y"), -1), 0);
+        QCOMPARE(test->registry.readInt(platform::Store::User, app::keys::mainGroup,
+                                        app::keys::selectedY, -1),
+                 0);
     }
 
     void firstStartCentresTheWindow() {
@@ -525,4 +555,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(MainWindowTest)
+#include "app/registry_keys.h"
 #include "test_main_window.moc"

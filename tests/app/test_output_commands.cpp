@@ -84,8 +84,8 @@ class OutputCommandsTest : public QObject {
 
     // The window on the folder, with the template shipped beside the program.
     void show(Folder folder, int row = 0) {
-        test->registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("selected_y"), int(folder) * 60 + 1);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                int(folder) * 60 + 1);
         window = std::make_unique<app::TMainForm>(test->platform(), testing::binDir());
         windows = app::installOutputCommands(*window);
         QCOMPARE(window->okbtnClick(database), app::TMainForm::OpenResult::Opened);
@@ -388,4 +388,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(OutputCommandsTest)
+#include "app/registry_keys.h"
 #include "test_output_commands.moc"

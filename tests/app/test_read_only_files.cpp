@@ -64,8 +64,8 @@ class ReadOnlyFilesTest : public QObject, public testing::WindowFixture {
     // shipped beside the program; the open sequence's result.
     // On screen first when `shown`, as at start-up.
     TMainForm::OpenResult open(Folder folder, bool shown = false) {
-        test->registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("selected_y"), int(folder) * 60 + 1);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                int(folder) * 60 + 1);
         window = std::make_unique<TMainForm>(test->platform(), testing::binDir());
         app::installCommands(*window);
         if (shown) {
@@ -341,4 +341,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ReadOnlyFilesTest)
+#include "app/registry_keys.h"
 #include "test_read_only_files.moc"

@@ -150,11 +150,11 @@ private Q_SLOTS:
         QFETCH(bool, first);
         testing::TestPlatform test;
         if (stored != QLatin1String("<none>"))
-            test.registry.write(platform::Store::Machine, QStringLiteral("v3"),
-                                QStringLiteral("FI"), stored);
+            test.registry.write(platform::Store::Machine, app::keys::firstRunGroup,
+                                app::keys::firstRunName, stored);
         QCOMPARE(app::isFirstRun(test.registry), first);
-        QCOMPARE(test.registry.readString(platform::Store::Machine, QStringLiteral("v3"),
-                                          QStringLiteral("FI")),
+        QCOMPARE(test.registry.readString(platform::Store::Machine, app::keys::firstRunGroup,
+                                          app::keys::firstRunName),
                  QStringLiteral("0"));
         QCOMPARE(app::isFirstRun(test.registry), false);
     }
@@ -188,14 +188,14 @@ private Q_SLOTS:
         QCOMPARE(window->statusText(),
                  QStringLiteral("Chemin de base de données :  ") + programDir.filePath(demoName));
         QVERIFY(window->workAreaShown());
-        QCOMPARE(test.registry.readBool(platform::Store::User, QStringLiteral("MainForm"),
-                                        QStringLiteral("firstuse"), true),
+        QCOMPARE(test.registry.readBool(platform::Store::User, app::keys::mainGroup,
+                                        app::keys::firstUse, true),
                  false);
-        QCOMPARE(test.registry.readString(platform::Store::Machine, QStringLiteral("dbpaths"),
-                                          QStringLiteral("dbpath1")),
+        QCOMPARE(test.registry.readString(platform::Store::Machine, db::keys::pathsGroup,
+                                          db::keys::pathName(1)),
                  programDir.filePath(demoName));
-        QCOMPARE(test.registry.readString(platform::Store::Machine, QStringLiteral("v3"),
-                                          QStringLiteral("FI")),
+        QCOMPARE(test.registry.readString(platform::Store::Machine, app::keys::firstRunGroup,
+                                          app::keys::firstRunName),
                  QStringLiteral("0"));
 
         // Closing the window offers the backup (ticked for a new user), then remembers the
@@ -204,8 +204,8 @@ private Q_SLOTS:
                         [](QDialog& dialog) { dialog.reject(); });
         window->close();
         QCOMPARE(test.modal.shownClasses.last(), QStringLiteral("vantrel::backup::TBackupForm"));
-        QCOMPARE(test.registry.readString(platform::Store::User, QStringLiteral("MainForm"),
-                                          QStringLiteral("dqd_DatabaseName")),
+        QCOMPARE(test.registry.readString(platform::Store::User, app::keys::mainGroup,
+                                          app::keys::databaseName),
                  programDir.filePath(demoName));
     }
 
@@ -235,13 +235,13 @@ private Q_SLOTS:
             installDemo();
         else
             QFile::remove(programDir.filePath(demoName));
-        test.registry.writeBool(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("firstuse"), false);
+        test.registry.writeBool(platform::Store::User, app::keys::mainGroup, app::keys::firstUse,
+                                false);
         if (remembered == QLatin1String("<gone>"))
             remembered = programDir.filePath(QStringLiteral("supprimée.vtdb"));
         if (remembered != QLatin1String("<none>"))
-            test.registry.write(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("dqd_DatabaseName"), remembered);
+            test.registry.write(platform::Store::User, app::keys::mainGroup,
+                                app::keys::databaseName, remembered);
         if (warned)
             test.prompts.expect(PromptKind::Warning);
 
@@ -312,8 +312,8 @@ private Q_SLOTS:
         }
 
         testing::TestPlatform test;
-        test.registry.writeBool(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("firstuse"), false);
+        test.registry.writeBool(platform::Store::User, app::keys::mainGroup, app::keys::firstUse,
+                                false);
         if (!warning.isEmpty())
             test.prompts.expect(PromptKind::Warning);
         app::StartOptions options;
@@ -393,10 +393,10 @@ private Q_SLOTS:
         text.close();
 
         testing::TestPlatform test;
-        test.registry.writeBool(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("firstuse"), false);
-        test.registry.write(platform::Store::User, QStringLiteral("MainForm"),
-                            QStringLiteral("dqd_DatabaseName"), paths["{remembered}"]);
+        test.registry.writeBool(platform::Store::User, app::keys::mainGroup, app::keys::firstUse,
+                                false);
+        test.registry.write(platform::Store::User, app::keys::mainGroup, app::keys::databaseName,
+                            paths["{remembered}"]);
         for (PromptKind kind : prompts)
             test.prompts.expect(kind);
         app::StartOptions options;
@@ -420,12 +420,14 @@ private Q_SLOTS:
             test.modal.once(QStringLiteral("vantrel::backup::TBackupForm"),
                             [](QDialog& dialog) { dialog.reject(); });
             window->close();
-            QCOMPARE(test.registry.readString(platform::Store::User, QStringLiteral("MainForm"),
-                                              QStringLiteral("dqd_DatabaseName")),
+            QCOMPARE(test.registry.readString(platform::Store::User, app::keys::mainGroup,
+                                              app::keys::databaseName),
                      paths[opened]);
         }
     }
 };
 
 QTEST_MAIN(StartupTest)
+#include "app/registry_keys.h"
+#include "db/registry_keys.h"
 #include "test_startup.moc"

@@ -3,6 +3,7 @@
 // The main window opened on a small company file, with scripted seams, for the tests
 // that drive whole commands from it.
 #include "app/main_form.h"
+#include "app/registry_keys.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -32,12 +33,14 @@ protected:
     // The window with the commands `install` plugs in, opened on the folder (and
     // period) it would come back to. Its companion files are looked for in `programDir`
     // (the test's folder when none is given; binDir() has the shipped report template).
-    void openWindow(lists::Folder folder, const std::function<void(app::TMainForm&)>& install, int period = 0,
-                    const QString& programDir = {}) {
-        const QString group = QStringLiteral("MainForm");
-        test->registry.writeInt(platform::Store::User, group, QStringLiteral("selected_y"), int(folder) * 60 + 1);
-        test->registry.writeInt(platform::Store::User, group, QStringLiteral("Periodbox_ItemIndex"), period);
-        window = std::make_unique<app::TMainForm>(test->platform(), programDir.isEmpty() ? dir.path() : programDir);
+    void openWindow(lists::Folder folder, const std::function<void(app::TMainForm&)>& install,
+                    int period = 0, const QString& programDir = {}) {
+        const QString& group = app::keys::mainGroup;
+        test->registry.writeInt(platform::Store::User, group, app::keys::selectedY,
+                                int(folder) * 60 + 1);
+        test->registry.writeInt(platform::Store::User, group, app::keys::periodIndex, period);
+        window = std::make_unique<app::TMainForm>(test->platform(),
+                                                  programDir.isEmpty() ? dir.path() : programDir);
         install(*window);
         QCOMPARE(window->okbtnClick(database), app::TMainForm::OpenResult::Opened);
     }

@@ -87,7 +87,8 @@ private Q_SLOTS:
         QCOMPARE(window->dqd.path(), database);
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel - garnier"));
         QCOMPARE(window->listModel().rowCount(), rows);
-        QCOMPARE(window->dqd.scalar(QStringLiteral("SELECT count(*) FROM Invoices15;")), QStringLiteral("3"));
+        QCOMPARE(window->dqd.scalar(QStringLiteral("SELECT count(*) FROM Invoices15;")),
+                 QStringLiteral("3"));
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->listview()));
     }
 
@@ -108,8 +109,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, shown);
         if (!stored.isEmpty())
-            test->registry.write(platform::Store::User, QStringLiteral("BackupForm"),
-                                 QStringLiteral("ShowAtExit_NameChanged_v25_Checked"), stored);
+            test->registry.write(platform::Store::User, backup::keys::formGroup,
+                                 backup::keys::showAtExit, stored);
         newWindow(open);
         window->show();
         if (shown)
@@ -132,4 +133,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(BackupCommandsTest)
+#include "backup/registry_keys.h"
 #include "test_backup_commands.moc"

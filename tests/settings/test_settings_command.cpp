@@ -75,8 +75,8 @@ private Q_SLOTS:
         sqlite3Cli(database, fixtureSql);
         test = std::make_unique<testing::TestPlatform>();
         // The invoices folder, so that the list shows amounts.
-        test->registry.writeInt(platform::Store::User, QStringLiteral("MainForm"),
-                                QStringLiteral("selected_y"), 61);
+        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
+                                61);
     }
 
     void cleanup() {
@@ -208,4 +208,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(SettingsCommandTest)
+#include "app/registry_keys.h"
 #include "test_settings_command.moc"
