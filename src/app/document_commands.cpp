@@ -13,6 +13,7 @@
 #include "documents/hint_form.h"
 #include "documents/messages.h"
 #include "documents/numbering.h"
+#include "lists/list_columns.h"
 #include "platform/command_guard.h"
 #include "platform/saving_dialog.h"
 
@@ -186,7 +187,7 @@ public:
             form.convertlab()->show();
             if (runInvoice(SaveMode::Transfer, -1, QString(), quoteNum)) {
                 lists::ListRow cells = window_.listModel().rowAt(row);
-                cells[4] = QStringLiteral("Oui");
+                cells[lists::at(lists::DocumentColumn::PaidOrInvoiced)] = QStringLiteral("Oui");
                 window_.listModel().updateRow(row, cells);
             }
         });
@@ -213,7 +214,7 @@ public:
             return;
         }
         lists::ListRow cells = window_.listModel().rowAt(row);
-        cells[4] = QStringLiteral("Oui");
+        cells[lists::at(lists::DocumentColumn::PaidOrInvoiced)] = QStringLiteral("Oui");
         window_.listModel().updateRow(row, cells);
         window_.platform().prompts.information(documents::messages::markedPaid);
     }

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/output_commands.h"
 #include "einvoicing/facturx_xml.h"
+#include "lists/list_columns.h"
 #include "output/document_output.h"
 #include "output/messages.h"
 #include "platform/command_guard.h"
@@ -38,8 +39,9 @@ std::optional<QString> askDestination(TMainForm& window, const QString& title, D
     dialog.title = title;
     dialog.filter = output::messages::pdfFilter;
     dialog.defaultExtension = output::messages::pdfExtension;
-    dialog.initialPath =
-        initialExportPath(window, output::defaultPdfName(kind, cells.value(1), cells.value(2)));
+    dialog.initialPath = initialExportPath(
+        window, output::defaultPdfName(kind, cells.value(lists::at(lists::DocumentColumn::Dat)),
+                                       cells.value(lists::at(lists::DocumentColumn::Customer))));
     dialog.confirmOverwrite = true;
     std::optional<QString> path = window.platform().prompts.saveFile(dialog);
     if (path)
@@ -107,7 +109,7 @@ void exportFacturx(TMainForm& window) {
     if (row < 0)
         return;
     const lists::ListRow cells = window.listModel().rowAt(row);
-    const QString number = cells.value(0);
+    const QString number = cells.value(lists::at(lists::DocumentColumn::Num));
     std::optional<InvoiceXml> built;
     if (!platform::guardCommand(window.platform().prompts,
                                 [&] { built = invoiceXml(window, number); }))
@@ -132,7 +134,7 @@ void buexport1Click(TMainForm& window, DocumentKind kind) {
     if (row < 0)
         return;
     const lists::ListRow cells = window.listModel().rowAt(row);
-    const QString number = cells.value(0);
+    const QString number = cells.value(lists::at(lists::DocumentColumn::Num));
     std::optional<QByteArray> facturx;
     if (kind == DocumentKind::Invoice && facturxByDefault(window)) {
         platform::Prompts& prompts = window.platform().prompts;

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "core/error.h"
+#include "lists/list_columns.h"
 #include "output/document_output.h"
 #include "platform/command_guard.h"
 
@@ -41,10 +42,12 @@ void sendPdf(TMainForm& window, DocumentKind kind) {
     if (row < 0)
         return;
     const lists::ListRow cells = window.listModel().rowAt(row);
-    const QString number = cells.value(0);
+    const QString number = cells.value(lists::at(lists::DocumentColumn::Num));
     const platform::Platform& p = window.platform();
     platform::guardCommand(p.prompts, [&] {
-        const QString name = output::defaultPdfName(kind, cells.value(1), cells.value(2));
+        const QString name =
+            output::defaultPdfName(kind, cells.value(lists::at(lists::DocumentColumn::Dat)),
+                                   cells.value(lists::at(lists::DocumentColumn::Customer)));
         const QString pdf = QDir(makeSendFolder()).filePath(name);
         writeBestPdf(window, kind, number, pdf);
         platform::MailMessage message;

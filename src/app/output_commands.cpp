@@ -6,6 +6,7 @@
 #include "app/export_commands.h"
 #include "app/mail_commands.h"
 #include "app/main_form.h"
+#include "lists/list_columns.h"
 #include "output/document_output.h"
 #include "output/document_printing.h"
 #include "output/messages.h"
@@ -24,7 +25,7 @@ namespace vantrel::app {
 namespace {
 
 const QString printerSetupCaption = QStringLiteral("Paramètres de l'impression...");
-constexpr int printedColumn = 3; // "Imprimée" / "Imprimé"
+constexpr qsizetype printedColumn = lists::at(lists::DocumentColumn::Printed);
 
 using output::DocumentKind;
 

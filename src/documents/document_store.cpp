@@ -8,6 +8,7 @@
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/table_names.h"
+#include "lists/list_columns.h"
 #include "settings/legal_settings.h"
 
 namespace vantrel::documents {
@@ -137,8 +138,15 @@ std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind
             if (!choices.span.contains(requireDateText(r.value(1))))
                 continue;
         }
-        found = lists::ListRow{r.value(0), r.value(1), r.value(2),
-                               r.value(3), r.value(4), getcurstring(gettotal(r.value(6)), money)};
+        // The query's columns: Num, Dat, Customer, Printed, the flag, Total, articles.
+        lists::ListRow cells(lists::documentColumnCount);
+        cells[lists::at(lists::DocumentColumn::Num)] = r.value(0);
+        cells[lists::at(lists::DocumentColumn::Dat)] = r.value(1);
+        cells[lists::at(lists::DocumentColumn::Customer)] = r.value(2);
+        cells[lists::at(lists::DocumentColumn::Printed)] = r.value(3);
+        cells[lists::at(lists::DocumentColumn::PaidOrInvoiced)] = r.value(4);
+        cells[lists::at(lists::DocumentColumn::Total)] = getcurstring(gettotal(r.value(6)), money);
+        found = std::move(cells);
     }
     return found;
 }

@@ -57,19 +57,27 @@ const QList<ColumnSpec>& columnsFor(Folder folder) {
 }
 
 int boldColumn(Folder folder) {
-    // The customer of a document, the name of a customer, the description of an article.
-    return isDocumentFolder(folder) ? 2 : 1;
+    switch (folder) {
+    case Folder::Quotes:
+    case Folder::Invoices:
+        return int(at(DocumentColumn::Customer));
+    case Folder::Customers:
+        return int(at(CustomerColumn::Customer));
+    case Folder::Articles:
+        return int(at(ArticleColumn::Description));
+    }
+    return -1;
 }
 
 int tintedColumn(Folder folder) {
     switch (folder) {
     case Folder::Quotes:
     case Folder::Invoices:
-        return 5; // the total
+        return int(at(DocumentColumn::Total));
     case Folder::Customers:
         return -1;
     case Folder::Articles:
-        return 2; // the price
+        return int(at(ArticleColumn::Price));
     }
     return -1;
 }

@@ -5,8 +5,30 @@
 #include <QList>
 #include <QString>
 #include <Qt>
+#include <QtGlobal>
 
 namespace vantrel::lists {
+
+// The columns of the main list, in their order on the screen and in each row's cells.
+// The first column of every folder holds the row's key.
+enum class DocumentColumn { Num, Dat, Customer, Printed, PaidOrInvoiced, Total };
+enum class CustomerColumn { Account, Customer, Address, Tel };
+enum class ArticleColumn { Code, Description, Price, Quantity };
+
+inline constexpr qsizetype documentColumnCount = 6;
+inline constexpr qsizetype catalogueColumnCount = 4;
+inline constexpr qsizetype keyColumn = 0;
+
+// The position of a column in a row's cells.
+constexpr qsizetype at(DocumentColumn c) {
+    return qsizetype(c);
+}
+constexpr qsizetype at(CustomerColumn c) {
+    return qsizetype(c);
+}
+constexpr qsizetype at(ArticleColumn c) {
+    return qsizetype(c);
+}
 
 // One column of the main list: its caption, the name its width is remembered under
 // (in the "MainForm" group of the per-user store), its width when nothing is stored

@@ -1,6 +1,7 @@
 #include "lists/list_loading.h"
 
 #include "lists/background_totals.h"
+#include "lists/list_columns.h"
 
 #include "core/date_text.h"
 #include "core/error.h"
@@ -18,9 +19,6 @@
 
 namespace vantrel::lists {
 namespace {
-
-constexpr qsizetype documentColumns = 6;
-constexpr qsizetype catalogueColumns = 4;
 
 char16_t foldAz(char16_t c) {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
@@ -182,7 +180,7 @@ private:
 };
 
 // The queries' columns: Num, Dat, Customer, Printed, Paid or Invoiced, Total, Articles.
-enum DocumentColumn {
+enum QueryColumn {
     numColumn,
     datColumn,
     customerColumn,
@@ -210,14 +208,12 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
                     continue;
             }
             totals.add(documents.bytes(articlesColumn));
-            ListRow row;
-            row.reserve(documentColumns);
-            row.append(documents.text(numColumn));
-            row.append(std::move(dat));
-            row.append(customers.text(documents.bytes(customerColumn)));
-            row.append(documents.flag(printedColumn));
-            row.append(documents.flag(flagColumn));
-            row.append(QString()); // the total, once computed
+            ListRow row(documentColumnCount); // the total stays empty until computed
+            row[at(DocumentColumn::Num)] = documents.text(numColumn);
+            row[at(DocumentColumn::Dat)] = std::move(dat);
+            row[at(DocumentColumn::Customer)] = customers.text(documents.bytes(customerColumn));
+            row[at(DocumentColumn::Printed)] = documents.flag(printedColumn);
+            row[at(DocumentColumn::PaidOrInvoiced)] = documents.flag(flagColumn);
             rows.append(std::move(row));
         }
     } catch (...) {
@@ -227,7 +223,7 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
     // the list with its error, and the rows before it stay.
     BackgroundTotals::Result done = totals.finish();
     for (size_t i = 0; i < done.texts.size(); ++i)
-        rows[first + qsizetype(i)][totalColumn] = std::move(done.texts[i]);
+        rows[first + qsizetype(i)][at(DocumentColumn::Total)] = std::move(done.texts[i]);
     if (done.error) {
         rows.resize(first + qsizetype(done.texts.size()));
         std::rethrow_exception(done.error);
@@ -305,8 +301,9 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
     while (catalogue.next()) {
         if (filtering && !containsFoldedUtf8(catalogue.bytes(1), folded))
             continue;
+        // The query reads the four columns in the list's order.
         ListRow row;
-        row.reserve(catalogueColumns);
+        row.reserve(catalogueColumnCount);
         row.append(catalogue.text(0));
         row.append(catalogue.text(1));
         row.append(firstLineOfThird ? firstLineUtf8(catalogue.bytes(2)) : catalogue.text(2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/folders.h"
+#include "lists/list_columns.h"
 #include "lists/list_loading.h"
 
 #include <QAbstractTableModel>
@@ -25,12 +26,13 @@ public:
     void updateRow(int row, const ListRow& cells);
     void removeListRow(int row);
     const ListRow& rowAt(int row) const { return rows_[row]; }
-    QString key(int row) const { return rows_[row].value(0); }
+    QString key(int row) const { return rows_[row].value(keyColumn); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     // Sorts by a column's text compared by character codes; when the column is not the
     // first, rows equal in it are ordered by the first column compared without regard
