@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/output_commands.h"
+#include "documents/document_kind.h"
 #include "einvoicing/facturx_xml.h"
 #include "lists/list_columns.h"
 #include "output/document_output.h"
@@ -176,8 +177,7 @@ void writeBestPdf(TMainForm& window, DocumentKind kind, const QString& number,
 void installExportCommands(TMainForm& window) {
     using lists::Folder;
     for (Folder folder : {Folder::Quotes, Folder::Invoices}) {
-        const DocumentKind kind =
-            folder == Folder::Quotes ? DocumentKind::Quote : DocumentKind::Invoice;
+        const DocumentKind kind = documents::kindOf(folder);
         window.routes.plug(folder, Command::Export,
                            [&window, kind] { buexport1Click(window, kind); });
     }

@@ -6,6 +6,7 @@
 #include "app/export_commands.h"
 #include "app/mail_commands.h"
 #include "app/main_form.h"
+#include "documents/document_kind.h"
 #include "lists/list_columns.h"
 #include "output/document_output.h"
 #include "output/document_printing.h"
@@ -29,9 +30,7 @@ constexpr qsizetype printedColumn = lists::at(lists::DocumentColumn::Printed);
 
 using output::DocumentKind;
 
-DocumentKind kindOf(lists::Folder folder) {
-    return folder == lists::Folder::Quotes ? DocumentKind::Quote : DocumentKind::Invoice;
-}
+using documents::kindOf;
 
 // The printer reports run on, made on first use and kept for the whole run, so that
 // the set-up dialog and the print dialog work on the same one.

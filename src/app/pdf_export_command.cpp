@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "db/table_names.h"
+#include "documents/document_kind.h"
 #include "einvoicing/facturx_xml.h"
 #include "output/document_output.h"
 #include "output/messages.h"
@@ -72,8 +73,7 @@ bool digitsOnly(const QString& text) {
 // value, so that the "007" printed on the paper finds the document stored as "7".
 std::optional<QString> storedNumber(db::Connection& dqd, output::DocumentKind kind,
                                     const QString& number) {
-    const QString table =
-        kind == output::DocumentKind::Quote ? db::tables::quotes : db::tables::invoices;
+    const QString& table = documents::table(kind);
     if (dqd.scalar(QStringLiteral("SELECT Num FROM %1 WHERE Num='").arg(table) + gvs(number) +
                    QStringLiteral("';")))
         return number;

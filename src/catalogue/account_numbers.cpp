@@ -1,51 +1,26 @@
 #include "catalogue/account_numbers.h"
 
-#include "core/numbers.h"
-#include "db/connection.h"
+#include "db/numbered_keys.h"
 #include "db/table_names.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace vantrel::catalogue {
 
 namespace {
 
-// The number of a key: everything after the first prefix, or from the second
-// character on when the prefix is missing.
-int numberAfter(const QString& key, const QString& prefix) {
-    const qsizetype at = key.indexOf(prefix);
-    return toInteger(at >= 0 ? key.mid(at + prefix.size()) : key.mid(1));
-}
-
-int nextNumber(db::Connection& dqd, const QString& sql, const QString& prefix) {
-    int largest = 0;
-    dqd.forEachRow(sql, [&](const QStringList& row) {
-        largest = std::max(largest, numberAfter(row.value(0), prefix));
-    });
-    if (largest == std::numeric_limits<int>::max())
-        throwNotAnInteger(QString::number(qint64(largest) + 1));
-    return largest + 1;
-}
-
-bool numberInUse(db::Connection& dqd, const QString& sql, const QString& prefix,
-                 const QString& number) {
-    const int wanted = toInteger(number);
-    bool found = false;
-    // Every row is read, even after a match, so that a damaged key anywhere in the
-    // table stops the check with its conversion message, as the document numbers do.
-    dqd.forEachRow(sql, [&](const QStringList& row) {
-        found = numberAfter(row.value(0), prefix) == wanted || found;
-    });
-    return found;
-}
-
 const QString customerPrefix = QStringLiteral("CL");
 const QString articlePrefix = QStringLiteral("ART");
-const QString customerKeys =
-    QStringLiteral("SELECT Account FROM ") + db::tables::customers + QStringLiteral(";");
-const QString articleKeys =
-    QStringLiteral("SELECT Code FROM ") + db::tables::articles + QStringLiteral(";");
+
+// The number follows the prefix; the in-use check reads the keys in stored order.
+const db::NumberedKeys& customerKeys() {
+    static const db::NumberedKeys keys{db::tables::customers, QStringLiteral("Account"),
+                                       customerPrefix};
+    return keys;
+}
+
+const db::NumberedKeys& articleKeys() {
+    static const db::NumberedKeys keys{db::tables::articles, QStringLiteral("Code"), articlePrefix};
+    return keys;
+}
 
 } // namespace
 
@@ -62,15 +37,15 @@ QString getaccount_from_custnum(const QString& number) {
 }
 
 int getcustnum_from_account(const QString& account) {
-    return numberAfter(account, customerPrefix);
+    return db::keyNumber(customerKeys(), account);
 }
 
 int getnew_custnum(db::Connection& dqd) {
-    return nextNumber(dqd, customerKeys, customerPrefix);
+    return db::nextNumber(dqd, customerKeys());
 }
 
 bool there_is_like_cust(db::Connection& dqd, const QString& number) {
-    return numberInUse(dqd, customerKeys, customerPrefix, number);
+    return db::numberInUse(dqd, customerKeys(), number);
 }
 
 QString getcode_from_artnum(const QString& number) {
@@ -78,15 +53,15 @@ QString getcode_from_artnum(const QString& number) {
 }
 
 int getartnum_from_code(const QString& code) {
-    return numberAfter(code, articlePrefix);
+    return db::keyNumber(articleKeys(), code);
 }
 
 int getnew_artnum(db::Connection& dqd) {
-    return nextNumber(dqd, articleKeys, articlePrefix);
+    return db::nextNumber(dqd, articleKeys());
 }
 
 bool there_is_like_art(db::Connection& dqd, const QString& number) {
-    return numberInUse(dqd, articleKeys, articlePrefix, number);
+    return db::numberInUse(dqd, articleKeys(), number);
 }
 
 } // namespace vantrel::catalogue

@@ -15,10 +15,6 @@ namespace vantrel::documents {
 
 namespace {
 
-QString table(DocumentKind kind) {
-    return kind == DocumentKind::Invoice ? db::tables::invoices : db::tables::quotes;
-}
-
 // The stored values in column order, from Num to Total.
 QStringList storedValues(DocumentKind kind, const Document& d, const MoneyFormat& money) {
     QStringList values{

@@ -2,6 +2,7 @@
 
 #include "core/line_items.h"
 #include "core/money.h"
+#include "documents/document_kind.h"
 #include "documents/invoice_legal.h"
 #include "lists/list_loading.h"
 
@@ -15,8 +16,6 @@ class Connection;
 
 namespace vantrel::documents {
 
-enum class DocumentKind { Invoice, Quote };
-
 // One invoice or quote as its dialog holds it. A quote has no "sent" flag, and its
 // "invoiced" flag stands where an invoice's "paid" flag does.
 struct Document {
@@ -28,7 +27,7 @@ struct Document {
     QString fax;
     QString email;
     bool printed = false;
-    bool sent = false;     // invoices only
+    bool sent = false; // invoices only
     bool paidOrInvoiced = false;
     QString bottom;
     QString notes;
@@ -46,19 +45,22 @@ std::optional<Document> readDocument(db::Connection& dqd, DocumentKind kind, con
 
 // Writes a new row; the total is the rounded sum of the items' gross amounts. An
 // invoice also gets its legal row, with the copy of its customer's identifiers.
-void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const MoneyFormat& money);
+void insertDocument(db::Connection& dqd, DocumentKind kind, const Document& document,
+                    const MoneyFormat& money);
 // Rewrites the row whose number text is `oldNum` (the text the list showed, so that a
 // number stored as "007" is reached too). An invoice's legal row is written anew and
 // follows the number.
-void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document, const QString& oldNum,
-                    const MoneyFormat& money);
+void updateDocument(db::Connection& dqd, DocumentKind kind, const Document& document,
+                    const QString& oldNum, const MoneyFormat& money);
 
 // The list row of a saved document when it still belongs in the list under the
 // current choices (period, and for invoices the payment filter); nothing otherwise.
 // `statementFoundRow` tells whether the statement itself returned the row, before the
 // between-two-dates rule looked at its date.
-std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind kind, const QString& num,
-                                               const lists::DocumentChoices& choices, const MoneyFormat& money,
+std::optional<lists::ListRow> refreshedListRow(db::Connection& dqd, DocumentKind kind,
+                                               const QString& num,
+                                               const lists::DocumentChoices& choices,
+                                               const MoneyFormat& money,
                                                bool* statementFoundRow = nullptr);
 
 // True when a customer has exactly this name (case-sensitive).

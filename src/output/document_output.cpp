@@ -2,17 +2,12 @@
 
 #include "core/sql_quote.h"
 #include "db/connection.h"
-#include "db/table_names.h"
 #include "output/messages.h"
 #include "platform/report/report_output.h"
 
 namespace vantrel::output {
 
-namespace {
-QString table(DocumentKind kind) {
-    return kind == DocumentKind::Quote ? db::tables::quotes : db::tables::invoices;
-}
-} // namespace
+using documents::table;
 
 QString defaultPdfName(DocumentKind kind, const QString& dateCell, const QString& customerCell) {
     QString name =

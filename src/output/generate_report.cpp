@@ -176,8 +176,8 @@ report::Report GenerateReport(db::Connection& dqd, const ReportRequest& request)
 
     // The number goes through the quoting like every other value: the same text for
     // the digits-only numbers the dialogs store, and no broken statement otherwise.
-    const QString where = QStringLiteral(" FROM %1 WHERE Num='")
-                              .arg(invoice ? db::tables::invoices : db::tables::quotes);
+    const QString where =
+        QStringLiteral(" FROM %1 WHERE Num='").arg(documents::table(request.kind));
     // The quote's statement has two blanks before FROM on purpose: both statements are kept
     // word for word as they have always been sent.
     const QStringList document =

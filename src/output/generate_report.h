@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money.h"
+#include "documents/document_kind.h"
 #include "platform/report/report.h"
 
 #include <QImage>
@@ -12,7 +13,7 @@ class Connection;
 
 namespace vantrel::output {
 
-enum class DocumentKind { Invoice, Quote };
+using documents::DocumentKind;
 
 // What the layout needs besides the database: which document, the template, and the
 // state the main window holds.
