@@ -91,21 +91,20 @@ void TMainForm::buildMenus() {
     quit_ = fileMenu_->addAction(QStringLiteral("Quitter"), this, &TMainForm::Quitter1Click);
 
     editionMenu_ = menuBar()->addMenu(QStringLiteral("&Edition"));
-    mnNew_ = editionMenu_->addAction(QStringLiteral("Nouveau"), this,
-                                     [this] { runCommand(Command::New); });
-    mnModify_ = editionMenu_->addAction(QStringLiteral("Modifier"), this,
-                                        [this] { runCommand(Command::Modify); });
-    mnDelete_ = editionMenu_->addAction(QStringLiteral("&Supprimer"), this,
-                                        [this] { runCommand(Command::Delete); });
+    auto item = [this](const QString& caption, Command command) {
+        QAction* action =
+            editionMenu_->addAction(caption, this, [this, command] { runCommand(command); });
+        places_[int(command)].edition = action;
+        return action;
+    };
+    mnNew_ = item(QStringLiteral("Nouveau"), Command::New);
+    mnModify_ = item(QStringLiteral("Modifier"), Command::Modify);
+    mnDelete_ = item(QStringLiteral("&Supprimer"), Command::Delete);
     editionMenu_->addSeparator();
-    mnExport_ = editionMenu_->addAction(QStringLiteral("Exporter"), this,
-                                        [this] { runCommand(Command::Export); });
-    mnExportFacturx_ = editionMenu_->addAction(messages::facturxCommand, this,
-                                               [this] { runCommand(Command::ExportFacturx); });
-    mnSendPdf_ = editionMenu_->addAction(messages::sendPdfCommand, this,
-                                         [this] { runCommand(Command::SendPdf); });
-    mnPrint_ = editionMenu_->addAction(QStringLiteral("Imprimer"), this,
-                                       [this] { runCommand(Command::Print); });
+    mnExport_ = item(QStringLiteral("Exporter"), Command::Export);
+    mnExportFacturx_ = item(messages::facturxCommand, Command::ExportFacturx);
+    mnSendPdf_ = item(messages::sendPdfCommand, Command::SendPdf);
+    mnPrint_ = item(QStringLiteral("Imprimer"), Command::Print);
     connect(editionMenu_, &QMenu::aboutToShow, this, &TMainForm::editionClick);
 
     // The tools and help commands are wired by the parts that carry them.
@@ -141,6 +140,7 @@ void TMainForm::buildToolbar() {
         b->setEnabled(false);
         bar->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, command] { runCommand(command); });
+        places_[int(command)].toolbar = b;
         return b;
     };
     tbNew_ = button(QStringLiteral("&Nouveau"), QStyle::SP_FileIcon, Command::New);
@@ -152,15 +152,23 @@ void TMainForm::buildToolbar() {
 void TMainForm::buildContextMenu() {
     lvpop_ = new QMenu(this);
     auto item = [this](const QString& caption, Command command) {
-        return lvpop_->addAction(caption, this, [this, command] { runCommand(command); });
+        places_[int(command)].popup =
+            lvpop_->addAction(caption, this, [this, command] { runCommand(command); });
     };
-    item(QStringLiteral("Nouveau"), Command::New);
-    item(QStringLiteral("Modifier"), Command::Modify);
+    // "Nouveau" and "Modifier" read, show and enable alike in both menus: one action
+    // each. The others differ in their caption or in being hidden here.
+    auto shared = [this](Command command) {
+        QAction* action = places_[int(command)].edition;
+        lvpop_->addAction(action);
+        places_[int(command)].popup = action;
+    };
+    shared(Command::New);
+    shared(Command::Modify);
     item(QStringLiteral("Supprimer"), Command::Delete);
-    lvpop_->addSeparator();
+    popupDocumentSeparators_ << lvpop_->addSeparator();
     item(QStringLiteral("Transférer en facture"), Command::Transfer);
     item(QStringLiteral("Marquer comme payée"), Command::MarkPaid);
-    lvpop_->addSeparator();
+    popupDocumentSeparators_ << lvpop_->addSeparator();
     item(QStringLiteral("Exporter"), Command::Export);
     item(messages::facturxCommand, Command::ExportFacturx);
     item(messages::sendPdfCommand, Command::SendPdf);
@@ -189,47 +197,54 @@ bool TMainForm::refuseWhenReadOnly() {
 }
 
 void TMainForm::blvSelectItem() {
-    const bool selected = selectedRow() >= 0;
-    tbModify_->setEnabled(selected);
-    tbDelete_->setEnabled(selected);
-    workArea_->buprint()->setEnabled(selected);
-    workArea_->buexport()->setEnabled(selected);
-    workArea_->bufacturx()->setEnabled(selected);
-    workArea_->BUCONVERT()->setEnabled(selected);
-    workArea_->bumail()->setEnabled(selected);
+    updateActions();
 }
 
 void TMainForm::LvpopPopup() {
-    const QList<QAction*> items = lvpop_->actions();
-    // Nouveau, Modifier, Supprimer, -, Transférer, Marquer, -, Exporter, Factur-X, e-mail,
-    // Imprimer
-    const lists::Folder folder = lastLoaded_.value_or(lists::Folder::Quotes);
-    const bool documents = lists::isDocumentFolder(folder);
-    const bool invoices = folder == lists::Folder::Invoices;
-    const bool selected = selectedRow() >= 0;
-    items[4]->setVisible(folder == lists::Folder::Quotes);
-    items[5]->setVisible(invoices);
-    items[3]->setVisible(documents);
-    items[6]->setVisible(documents);
-    items[7]->setVisible(documents);
-    items[8]->setVisible(invoices);
-    items[9]->setVisible(documents);
-    items[10]->setVisible(documents);
-    items[0]->setEnabled(true);
-    for (int i : {1, 2, 4, 5, 7, 8, 9, 10})
-        items[i]->setEnabled(selected);
+    updateActions();
 }
 
 void TMainForm::editionClick() {
-    mnNew_->setEnabled(tbNew_->isEnabled());
-    mnModify_->setEnabled(tbModify_->isEnabled());
-    mnDelete_->setEnabled(tbDelete_->isEnabled());
-    const bool documents = hasDatabase() && lastLoaded_ && lists::isDocumentFolder(*lastLoaded_);
-    mnExport_->setEnabled(documents && workArea_->buexport()->isEnabled());
-    const bool invoices = documents && *lastLoaded_ == lists::Folder::Invoices;
-    mnExportFacturx_->setEnabled(invoices && workArea_->bufacturx()->isEnabled());
-    mnSendPdf_->setEnabled(documents && workArea_->bumail()->isEnabled());
-    mnPrint_->setEnabled(documents && workArea_->buprint()->isEnabled());
+    updateActions();
+}
+
+namespace {
+bool offeredEverywhere(Command command) {
+    for (int f = 0; f < lists::folderCount; ++f)
+        if (!CommandRoutes::offered(lists::Folder(f), command))
+            return false;
+    return true;
+}
+} // namespace
+
+void TMainForm::updateActions() {
+    const bool open = hasDatabase();
+    const bool selected = selectedRow() >= 0;
+    // The Edition menu keeps every item and enables those the folder shown offers (with
+    // no folder shown, those every folder offers). The context menu shows only the
+    // commands of the folder last listed, the quotes' before any.
+    const std::optional<lists::Folder> shown = open ? lastLoaded_ : std::nullopt;
+    const lists::Folder popupFolder = lastLoaded_.value_or(lists::Folder::Quotes);
+    for (int c = 0; c < commandCount; ++c) {
+        const Command command = Command(c);
+        const CommandPlaces& place = places_[size_t(c)];
+        // New needs an open file, every other command a selected row.
+        const bool ready = command == Command::New ? open : selected;
+        const bool offered =
+            shown ? CommandRoutes::offered(*shown, command) : offeredEverywhere(command);
+        if (place.toolbar)
+            place.toolbar->setEnabled(ready);
+        if (place.documentButton)
+            place.documentButton->setEnabled(selected);
+        if (place.edition)
+            place.edition->setEnabled(ready && offered);
+        if (place.popup && place.popup != place.edition) {
+            place.popup->setVisible(CommandRoutes::offered(popupFolder, command));
+            place.popup->setEnabled(command == Command::New || selected);
+        }
+    }
+    for (QAction* separator : popupDocumentSeparators_)
+        separator->setVisible(lists::isDocumentFolder(popupFolder));
 }
 
 void TMainForm::outilsClick() {

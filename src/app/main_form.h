@@ -10,6 +10,7 @@
 #include "settings/company_settings.h"
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -77,9 +78,15 @@ public:
     // The folders and the main list.
     void TreeViewClick(bool fromTreeClick);
     void settitle();
+    // The selection changed, the context menu or the Edition menu is about to show:
+    // each brings every command's state up to date.
     void blvSelectItem();
     void LvpopPopup();
     void editionClick();
+    // Sets which commands the toolbar, the document buttons, the Edition menu and the
+    // list's context menu offer and enable, from the folder shown, the command routes
+    // and the selection.
+    void updateActions();
     void outilsClick();
     void listviewColumnSized();
     void FilterboxChange(QComboBox* changed);
@@ -211,6 +218,16 @@ private:
     QAction* mnContact_ = nullptr;
     QAction* mnAbout_ = nullptr;
     QMenu* lvpop_ = nullptr;
+    // Where each command appears; none where it does not. The Edition menu and the
+    // context menu share one action for a command they show alike.
+    struct CommandPlaces {
+        QAction* edition = nullptr;
+        QAction* popup = nullptr;
+        QToolButton* toolbar = nullptr;
+        QToolButton* documentButton = nullptr;
+    };
+    std::array<CommandPlaces, commandCount> places_{};
+    QList<QAction*> popupDocumentSeparators_;
     QToolButton* tbNew_ = nullptr;
     QToolButton* tbModify_ = nullptr;
     QToolButton* tbDelete_ = nullptr;

@@ -116,7 +116,7 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
         money = currentSettings.moneyFormat(); // setcur
         body_->setCurrentWidget(workArea_);
         selectRememberedFolder();
-        tbNew_->setEnabled(true);
+        updateActions();
         status();
         rememberPath(path);
     } catch (const Error& error) {
@@ -133,9 +133,6 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
 }
 
 void TMainForm::ClosedbClick() {
-    tbNew_->setEnabled(false);
-    tbModify_->setEnabled(false);
-    tbDelete_->setEnabled(false);
     body_->setCurrentWidget(noDatabaseLabel_);
     model_->setRows({});
     {
@@ -145,6 +142,7 @@ void TMainForm::ClosedbClick() {
         readOnly_ = false;
     }
     showNoDatabaseState();
+    updateActions();
 }
 
 void TMainForm::opendbClick() {
@@ -183,7 +181,7 @@ void TMainForm::openChosenPath(const QString& path, const QString& note) {
         platform_.prompts.warning(messages::laterVersion);
         return;
     }
-    tbNew_->setEnabled(true);
+    updateActions();
     rememberPath(path);
     if (!note.isEmpty())
         platform_.prompts.information(note);

@@ -69,9 +69,11 @@ void TMainForm::connectWorkArea() {
         {workArea_->bufacturx(), Command::ExportFacturx},
         {workArea_->BUCONVERT(), Command::Transfer},
         {workArea_->bumail(), Command::Email}};
-    for (const auto& [button, command] : documentTools)
+    for (const auto& [button, command] : documentTools) {
         connect(button, &QToolButton::clicked, this,
                 [this, command = command] { runCommand(command); });
+        places_[int(command)].documentButton = button;
+    }
 
     connect(workArea_->Periodbox(), &QComboBox::currentIndexChanged, this,
             [this] { FilterboxChange(workArea_->Periodbox()); });
