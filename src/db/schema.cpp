@@ -61,9 +61,8 @@ QString sqlValue(const QString& value) {
 // documents with their own items.
 // Every current table the file lacks, the stamp's table included.
 void createCurrentTables(Connection& dqd) {
-    for (const TableColumns& t : currentTables)
-        dqd.exec(createStatement(t, createIfMissing));
-    dqd.exec(tables::createVersionTable);
+    for (const QString& statement : currentTableStatements())
+        dqd.exec(statement);
     createLegalTables(dqd);
 }
 
@@ -104,6 +103,14 @@ void upgradeFromPrevious(Connection& dqd) {
 void stampNewFile(Connection& dqd) {
     dqd.exec(tables::createVersionTable);
     set_db_version(dqd, currentVersion);
+}
+
+QStringList currentTableStatements() {
+    QStringList statements;
+    for (const TableColumns& t : currentTables)
+        statements << createStatement(t, createIfMissing);
+    statements << tables::createVersionTable;
+    return statements;
 }
 
 void makeNewFile(Connection& dqd) {

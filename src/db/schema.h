@@ -3,6 +3,7 @@
 #include "db/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vantrel::platform {
 class Prompts;
@@ -24,6 +25,10 @@ void Create_Tables(Connection& dqd, platform::Prompts& prompts);
 // empty temporary table of this connection only, so that the file reads as a complete
 // one while nothing is written to it.
 bool useReadOnly(Connection& dqd);
+
+// The statements that make each current table the file lacks (the legal tables aside),
+// the stamp's table last.
+QStringList currentTableStatements();
 
 // Makes the stamp's table of a new, empty file and stamps it current, so that making its
 // tables afterwards finds nothing to upgrade and asks nothing.

@@ -2,8 +2,10 @@
 // files, and the state the window is left in.
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "db/open_database_form.h"
+#include "db/registry_keys.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -362,6 +364,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(DatabaseCommandsTest)
-#include "app/registry_keys.h"
-#include "db/registry_keys.h"
 #include "test_database_commands.moc"

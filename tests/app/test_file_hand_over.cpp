@@ -4,6 +4,7 @@
 #include "app/file_hand_over.h"
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "db/registry_keys.h"
 #include "db/remembered_paths.h"
 #include "support/company_file.h"
 #include "support/other_programs.h"
@@ -205,5 +206,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(FileHandOverTest)
-#include "db/registry_keys.h"
 #include "test_file_hand_over.moc"

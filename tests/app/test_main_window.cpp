@@ -2,6 +2,7 @@
 // routing, and the layout that survives a restart.
 #include "app/folder_tree.h"
 #include "app/main_form.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "lists/select_period_form.h"
 #include "support/company_file.h"
@@ -555,5 +556,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "app/registry_keys.h"
 #include "test_main_window.moc"

@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_form.h"
 #include "app/output_commands.h"
+#include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "core/sql_quote.h"
 #include "support/test_files.h"
@@ -28,25 +29,10 @@ Q_DECLARE_METATYPE(lists::Folder)
 
 namespace {
 
-const QString tables = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
-    "TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Menuiserie Garnier','1 rue du "
-    "Bois','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra "
-    "TEXT);"
-    "CREATE TABLE Footer25 (Include_footer_check TEXT,Footer_text TEXT);"
-    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,Notes TEXT);"
-    "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,"
-    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,"
-    "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
+const QString tables =
+    testing::companyTablesSql() +
+    QStringLiteral("INSERT INTO Settings15 VALUES ('Menuiserie Garnier','1 rue du "
+                   "Bois','','','','','€','20,00','','2','5,50');");
 
 // One line as the dialogs store it: unit price and net `net`, gross `gross`.
 QString item(const QString& net, const QString& rate, const QString& gross) {
@@ -388,5 +374,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(OutputCommandsTest)
-#include "app/registry_keys.h"
 #include "test_output_commands.moc"

@@ -5,6 +5,7 @@
 #include "app/command_routes.h"
 #include "app/commands.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "backup/backup_form.h"
 #include "db/file_lock.h"
 #include "db/open_database_form.h"
@@ -341,5 +342,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ReadOnlyFilesTest)
-#include "app/registry_keys.h"
 #include "test_read_only_files.moc"

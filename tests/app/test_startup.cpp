@@ -3,7 +3,9 @@
 #include "app/first_use_form.h"
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "app/startup.h"
+#include "db/registry_keys.h"
 #include "db/remembered_paths.h"
 #include "support/other_programs.h"
 #include "support/test_files.h"
@@ -428,6 +430,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(StartupTest)
-#include "app/registry_keys.h"
-#include "db/registry_keys.h"
 #include "test_startup.moc"

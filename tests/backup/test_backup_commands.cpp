@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "backup/backup_form.h"
 #include "backup/messages.h"
+#include "backup/registry_keys.h"
 #include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
@@ -133,5 +134,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(BackupCommandsTest)
-#include "backup/registry_keys.h"
 #include "test_backup_commands.moc"

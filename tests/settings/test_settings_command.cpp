@@ -2,6 +2,7 @@
 // "&OK" saves and brings the window up to date, "&Annuler" leaves everything as it was.
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "app/registry_keys.h"
 #include "app/settings_commands.h"
 #include "app/work_area.h"
 #include "platform/number_box.h"
@@ -208,5 +209,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(SettingsCommandTest)
-#include "app/registry_keys.h"
 #include "test_settings_command.moc"

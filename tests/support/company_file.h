@@ -21,6 +21,10 @@ public:
     db::Connection dqd;
 };
 
+// The statements that make the current tables of an empty company file, as the program
+// makes them, and stamp it current: the start of a file built with sqlite3Cli.
+QString companyTablesSql();
+
 // A small company with invoices, a quote, two customers and an article, for tests that
 // drive the main window: sqlite3Cli(path, sampleCompanySql()).
 QString sampleCompanySql();
