@@ -8,6 +8,7 @@
 #include "core/sql_quote.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,28 +59,21 @@ QString quoteRow(const QString& num, const QString& customer, const QString& ema
 
 } // namespace
 
-class OutputCommandsTest : public QObject {
+class OutputCommandsTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString database;
     QString previousFolder;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
     app::OutputWindows windows{};
+
+    void installOutput(app::TMainForm& w) { windows = app::installOutputCommands(w); }
 
     // The window on the folder, with the template shipped beside the program.
     void show(Folder folder, int row = 0) {
-        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
-                                int(folder) * 60 + 1);
-        window = std::make_unique<app::TMainForm>(test->platform(), testing::binDir());
-        windows = app::installOutputCommands(*window);
-        QCOMPARE(window->okbtnClick(database), app::TMainForm::OpenResult::Opened);
+        openWindow(
+            folder, [this](app::TMainForm& w) { installOutput(w); }, 0, testing::binDir());
         if (row >= 0)
             window->listview()->selectRow(row);
     }
-
-    QString sql(const QString& statement) { return testing::sqlite3Cli(database, statement); }
     QString printed(const QString& table, const QString& num) {
         return sql(QStringLiteral("SELECT Printed FROM %1 WHERE Num='%2';").arg(table, num))
             .trimmed();
@@ -95,17 +89,14 @@ private Q_SLOTS:
     void initTestCase() { previousFolder = QDir::currentPath(); }
 
     void init() {
-        database = dir.filePath(QStringLiteral("sortie.vtdb"));
-        QFile::remove(database);
-        testing::sqlite3Cli(database,
-                            tables +
-                                invoiceRow("7", "Dupont SARL", "compta@dupont.fr",
-                                           item("100,00 €", "20,00", "120,00 €") + "||" +
-                                               item("50,00 €", "5,50", "52,75 €")) +
-                                invoiceRow("8", "A/B", "", item("12,00 €", "20,00", "14,40 €")) +
-                                quoteRow("3", "Durand", "m.durand@exemple.fr",
-                                         item("10,00 €", "20,00", "12,00 €")));
-        test = std::make_unique<testing::TestPlatform>();
+        freshDatabase(QStringLiteral("sortie.vtdb"),
+                      tables +
+                          invoiceRow("7", "Dupont SARL", "compta@dupont.fr",
+                                     item("100,00 €", "20,00", "120,00 €") + "||" +
+                                         item("50,00 €", "5,50", "52,75 €")) +
+                          invoiceRow("8", "A/B", "", item("12,00 €", "20,00", "14,40 €")) +
+                          quoteRow("3", "Durand", "m.durand@exemple.fr",
+                                   item("10,00 €", "20,00", "12,00 €")));
         test->printers.names = {QStringLiteral("Bureau")};
         test->printers.outputFile = dir.filePath(QStringLiteral("imprimante.pdf"));
         QFile::remove(test->printers.outputFile);
@@ -113,9 +104,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
+        finish();
         QDir::setCurrent(previousFolder);
     }
 
@@ -178,10 +167,9 @@ private Q_SLOTS:
             test->prompts.expectPrint(PromptKind::Print, confirm);
         if (templateGone) {
             // A window whose template path leads nowhere, as when the file was deleted.
-            window = std::make_unique<app::TMainForm>(test->platform(),
-                                                      dir.filePath(QStringLiteral("ailleurs")));
-            windows = app::installOutputCommands(*window);
-            QCOMPARE(window->okbtnClick(database), app::TMainForm::OpenResult::Opened);
+            openWindow(
+                Folder::Invoices, [this](app::TMainForm& w) { installOutput(w); }, 0,
+                dir.filePath(QStringLiteral("ailleurs")));
             window->listview()->selectRow(row);
         }
         const QString num = window->listModel().key(row);

@@ -2,11 +2,12 @@
 // "&OK" saves and brings the window up to date, "&Annuler" leaves everything as it was.
 #include "app/main_form.h"
 #include "app/messages.h"
-#include "app/registry_keys.h"
 #include "app/settings_commands.h"
+#include "app/window_fixture.h"
 #include "app/work_area.h"
 #include "platform/number_box.h"
 #include "settings/settings_form.h"
+#include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -28,19 +29,16 @@ namespace {
 
 const QString formClass = QStringLiteral("vantrel::settings::TsettingsForm");
 
-const QString fixtureSql = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
-    "TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Plomberie Garnier','','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
-    "TEXT,"
-    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "INSERT INTO Invoices15 VALUES ('1','Dupont','','02/12/2026','','','','Oui','Non','Oui','','',"
-    "  'A'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'100,00 €'||char(13,10)||'100,00 "
-    "€'||char(13,10)"
-    "  ||'120,00 €'||char(13,10)||'20,00'||char(13,10),'120,00 €');");
+const QString fixtureSql =
+    testing::companyTablesSql() +
+    QStringLiteral("INSERT INTO Settings15 VALUES ('Plomberie "
+                   "Garnier','','','','','','€','20,00','','2','5,50');"
+                   "INSERT INTO Invoices15 VALUES "
+                   "('1','Dupont','','02/12/2026','','','','Oui','Non','Oui','','',"
+                   "  'A'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'100,00 "
+                   "€'||char(13,10)||'100,00 "
+                   "€'||char(13,10)"
+                   "  ||'120,00 €'||char(13,10)||'20,00'||char(13,10),'120,00 €');");
 
 TsettingsForm& settingsForm(QDialog& dialog) {
     return static_cast<TsettingsForm&>(dialog);
@@ -48,18 +46,13 @@ TsettingsForm& settingsForm(QDialog& dialog) {
 
 } // namespace
 
-class SettingsCommandTest : public QObject {
+class SettingsCommandTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString database;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
-
+    // The invoices folder, so that the list shows amounts.
     void openWindow() {
-        window = std::make_unique<app::TMainForm>(test->platform(), dir.path());
-        app::installSettingsCommands(*window);
-        QCOMPARE(window->okbtnClick(database), app::TMainForm::OpenResult::Opened);
+        WindowFixture::openWindow(lists::Folder::Invoices,
+                                  [](app::TMainForm& w) { app::installSettingsCommands(w); });
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -72,19 +65,10 @@ class SettingsCommandTest : public QObject {
 private Q_SLOTS:
     void init() {
         static int n = 0;
-        database = dir.filePath(QStringLiteral("garnier%1.vtdb").arg(++n));
-        sqlite3Cli(database, fixtureSql);
-        test = std::make_unique<testing::TestPlatform>();
-        // The invoices folder, so that the list shows amounts.
-        test->registry.writeInt(platform::Store::User, app::keys::mainGroup, app::keys::selectedY,
-                                61);
+        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql);
     }
 
-    void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
-    }
+    void cleanup() { finish(); }
 
     void okSavesAndTheWindowFollows() {
         openWindow();
