@@ -3,9 +3,12 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/registry_keys.h"
+#include "app/window_fixture.h"
 #include "app/work_area.h"
 #include "db/open_database_form.h"
 #include "db/registry_keys.h"
+#include "db/schema.h"
+#include "db/table_names.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -47,20 +50,16 @@ QTreeWidgetItem* rowOf(QDialog& dialog, const QString& fileName) {
 }
 } // namespace
 
-class DatabaseCommandsTest : public QObject {
+class DatabaseCommandsTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // A database of the current format, made the way the Create command makes one.
     QString currentDatabase(const QString& name) {
-        testing::sqlite3Cli(path(name),
-                            QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"
-                                           "INSERT INTO VerInfo VALUES ('vantr15');"));
+        testing::sqlite3Cli(path(name), db::tables::createVersionTable +
+                                            QStringLiteral("INSERT INTO VerInfo VALUES ('") +
+                                            db::currentVersion + QStringLiteral("');"));
         return path(name);
     }
 
@@ -83,9 +82,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
+        finish();
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(path(name));
     }

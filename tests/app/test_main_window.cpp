@@ -3,6 +3,7 @@
 #include "app/folder_tree.h"
 #include "app/main_form.h"
 #include "app/registry_keys.h"
+#include "app/window_fixture.h"
 #include "app/work_area.h"
 #include "lists/select_period_form.h"
 #include "support/company_file.h"
@@ -86,13 +87,8 @@ double drawnContrast(const QImage& entry) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    QString database;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
 
     app::WorkArea& area() { return *window->workArea(); }
 
@@ -126,11 +122,7 @@ private Q_SLOTS:
 
     void init() { test = std::make_unique<testing::TestPlatform>(); }
 
-    void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
-    }
+    void cleanup() { finish(); }
 
     void openingShowsTheRememberedFolder_data() {
         QTest::addColumn<int>("selectedY");

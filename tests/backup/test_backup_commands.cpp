@@ -2,6 +2,7 @@
 // window closes, and the window working on after a backup.
 #include "app/backup_commands.h"
 #include "app/main_form.h"
+#include "app/window_fixture.h"
 #include "backup/backup_form.h"
 #include "backup/messages.h"
 #include "backup/registry_keys.h"
@@ -27,14 +28,10 @@ const QString extractClass = QStringLiteral("vantrel::backup::TExtractBackupForm
 
 } // namespace
 
-class BackupCommandsTest : public QObject {
+class BackupCommandsTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString database;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
-
+    // The window on the folder it finds no choice for, open or not.
     void newWindow(bool open) {
         window = std::make_unique<app::TMainForm>(test->platform(), dir.path());
         app::installBackupCommands(*window);
@@ -58,11 +55,7 @@ private Q_SLOTS:
 
     void init() { test = std::make_unique<testing::TestPlatform>(); }
 
-    void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
-    }
+    void cleanup() { finish(); }
 
     // "Sauvegarde" backs up the open database; the window then works on as before,
     // with its lists, and the keyboard is back in the main list.

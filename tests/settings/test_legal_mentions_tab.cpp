@@ -3,11 +3,13 @@
 // identifiers refused where they are typed.
 #include "app/main_form.h"
 #include "app/settings_commands.h"
+#include "app/window_fixture.h"
 #include "core/messages.h"
 #include "platform/number_box.h"
 #include "settings/legal_tab.h"
 #include "settings/messages.h"
 #include "settings/settings_form.h"
+#include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -32,16 +34,12 @@ namespace {
 const QString formClass = QStringLiteral("vantrel::settings::TsettingsForm");
 
 // A company with its Siret and a two-line address, and no legal data yet.
-const QString fixtureSql = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
-    "TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Garnier Rénovation','12 rue des Lilas'||char(13,10)||"
-    "'69400 Villefranche-sur-Saône','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,Tvaintra "
-    "TEXT);"
-    "INSERT INTO Informations20 VALUES ('True','41235687500010','','','');");
+const QString fixtureSql =
+    testing::companyTablesSql() +
+    QStringLiteral(
+        "INSERT INTO Settings15 VALUES ('Garnier Rénovation','12 rue des Lilas'||char(13,10)||"
+        "'69400 Villefranche-sur-Saône','','','','','€','20,00','','2','5,50');"
+        "INSERT INTO Informations20 VALUES ('True','41235687500010','','','');");
 
 TsettingsForm& settingsForm(QDialog& dialog) {
     return static_cast<TsettingsForm&>(dialog);
@@ -53,13 +51,8 @@ QLineEdit* lineField(TsettingsForm& form, const QString& name) {
 
 } // namespace
 
-class LegalMentionsTabTest : public QObject {
+class LegalMentionsTabTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    QString database;
-    std::unique_ptr<testing::TestPlatform> test;
-    std::unique_ptr<app::TMainForm> window;
 
     void openWindow() {
         window = std::make_unique<app::TMainForm>(test->platform(), dir.path());
@@ -72,16 +65,10 @@ class LegalMentionsTabTest : public QObject {
 private Q_SLOTS:
     void init() {
         static int n = 0;
-        database = dir.filePath(QStringLiteral("garnier%1.vtdb").arg(++n));
-        sqlite3Cli(database, fixtureSql);
-        test = std::make_unique<testing::TestPlatform>();
+        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql);
     }
 
-    void cleanup() {
-        QVERIFY(test->prompts.allAnswered());
-        window.reset();
-        test.reset();
-    }
+    void cleanup() { finish(); }
 
     // Defaults come from the older settings; everything typed is stored in the
     // company's row, its identifiers in their normal form (the older Siret and VAT number
