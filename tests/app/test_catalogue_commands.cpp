@@ -9,6 +9,7 @@
 #include "catalogue/pick_window.h"
 #include "platform/money_field.h"
 #include "platform/number_box.h"
+#include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 #include "window_fixture.h"
@@ -30,20 +31,17 @@ const QString custClass = QStringLiteral("vantrel::catalogue::Tcustform");
 const QString artClass = QStringLiteral("vantrel::catalogue::TArtForm");
 const QString vatClass = QStringLiteral("vantrel::catalogue::TVatHintForm");
 
-const QString fixtureSql = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20','','2','5,50');"
-    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,Notes TEXT);"
-    "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue Haute','0102','','','');"
-    "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
-    "INSERT INTO Articles15 VALUES ('ART003','Pose de carrelage','35,00 $','1','20,00');"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "INSERT INTO Invoices15 VALUES ('1','Dupont SA','12 rue Haute','01/12/2026','','','','Non','Non','Non','','',"
-    "  'ART003'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 €'||char(13,10)||'35,00 €'"
-    "  ||char(13,10)||'42,00 €'||char(13,10)||'20,00'||char(13,10),'42,00 €');");
+const QString fixtureSql =
+    testing::companyTablesSql() +
+    QStringLiteral(
+        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20','','2','5,50');"
+        "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue Haute','0102','','','');"
+        "INSERT INTO Articles15 VALUES ('ART003','Pose de carrelage','35,00 $','1','20,00');"
+        "INSERT INTO Invoices15 VALUES ('1','Dupont SA','12 rue "
+        "Haute','01/12/2026','','','','Non','Non','Non','','',"
+        "  'ART003'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 "
+        "€'||char(13,10)||'35,00 €'"
+        "  ||char(13,10)||'42,00 €'||char(13,10)||'20,00'||char(13,10),'42,00 €');");
 } // namespace
 
 class CatalogueCommandsTest : public QObject, public testing::WindowFixture {
@@ -65,17 +63,21 @@ private Q_SLOTS:
             QCOMPARE(form.edaccount()->text(), QStringLiteral("8"));
             QVERIFY(form.edcustomer()->text().isEmpty());
             form.edcustomer()->setText(QStringLiteral("L'Atelier d'Élodie"));
-            form.edaddress()->setPlainText(QStringLiteral("  \n3 place du Marché\n69400 Villefranche\n\n"));
+            form.edaddress()->setPlainText(
+                QStringLiteral("  \n3 place du Marché\n69400 Villefranche\n\n"));
             form.edtel()->setText(QStringLiteral("04 74 00 00 00"));
             form.okButton()->click();
         });
         window->Tbnew()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer, quote(Address), Tel FROM Customers15 WHERE Account='CL008';")),
-                 QStringLiteral("CL008|L'Atelier d'Élodie|'3 place du Marché'||char(13,10)||'69400 Villefranche'|04 74 00 00 00\n")
+        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer, quote(Address), Tel FROM "
+                                    "Customers15 WHERE Account='CL008';")),
+                 QStringLiteral("CL008|L'Atelier d'Élodie|'3 place du Marché'||char(13,10)||'69400 "
+                                "Villefranche'|04 74 00 00 00\n")
                      .replace(QStringLiteral("'||char(13,10)||'"), QStringLiteral("\r\n")));
         const int last = window->listModel().rowCount() - 1;
-        QCOMPARE(window->listModel().rowAt(last),
-                 (lists::ListRow{"CL008", "L'Atelier d'Élodie", "3 place du Marché", "04 74 00 00 00"}));
+        QCOMPARE(
+            window->listModel().rowAt(last),
+            (lists::ListRow{"CL008", "L'Atelier d'Élodie", "3 place du Marché", "04 74 00 00 00"}));
     }
 
     // The number check: a number in use is refused with the dialog kept open; an
@@ -90,16 +92,19 @@ private Q_SLOTS:
             form.okButton()->click();
             QVERIFY(form.isVisible());
             QCOMPARE(test->prompts.shown.last().text,
-                     QStringLiteral("Le numéro de client spécifié est dèjà utilisé pour un autre client. Veuillez le changer."));
+                     QStringLiteral("Le numéro de client spécifié est dèjà utilisé pour un autre "
+                                    "client. Veuillez le changer."));
             QCOMPARE(form.edcustomer()->text(), QStringLiteral("Nouveau"));
             form.edaccount()->setText(QString());
             test->prompts.expect(PromptKind::Error);
             form.okButton()->click();
-            QCOMPARE(test->prompts.shown.last().text, QStringLiteral("'''' n'est pas une valeur entière valide"));
+            QCOMPARE(test->prompts.shown.last().text,
+                     QStringLiteral("'''' n'est pas une valeur entière valide"));
             form.edaccount()->setText(QStringLiteral("2147483648"));
             test->prompts.expect(PromptKind::Error);
             form.okButton()->click();
-            QCOMPARE(test->prompts.shown.last().text, QStringLiteral("''2147483648'' n'est pas une valeur entière valide"));
+            QCOMPARE(test->prompts.shown.last().text,
+                     QStringLiteral("''2147483648'' n'est pas une valeur entière valide"));
             QVERIFY(form.isVisible());
             form.cancelButton()->click();
         });
@@ -121,9 +126,12 @@ private Q_SLOTS:
             form.okButton()->click();
         });
         window->tbmodify()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer FROM Customers15;")), QStringLiteral("CL009|Dupont et Fils\n"));
-        QCOMPARE(window->listModel().rowAt(0), (lists::ListRow{"CL009", "Dupont et Fils", "12 rue Haute", "0102"}));
-        QCOMPARE(sql(QStringLiteral("SELECT Customer FROM Invoices15;")), QStringLiteral("Dupont SA\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer FROM Customers15;")),
+                 QStringLiteral("CL009|Dupont et Fils\n"));
+        QCOMPARE(window->listModel().rowAt(0),
+                 (lists::ListRow{"CL009", "Dupont et Fils", "12 rue Haute", "0102"}));
+        QCOMPARE(sql(QStringLiteral("SELECT Customer FROM Invoices15;")),
+                 QStringLiteral("Dupont SA\n"));
 
         // Keeping the own number, typed with leading zeros, passes the check.
         window->listview()->selectRow(0);
@@ -133,7 +141,8 @@ private Q_SLOTS:
             form.okButton()->click();
         });
         window->tbmodify()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Account FROM Customers15;")), QStringLiteral("CL009\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Account FROM Customers15;")),
+                 QStringLiteral("CL009\n"));
     }
 
     // A new article: the next code, price 0 in the company's currency, stock 1 and
@@ -178,9 +187,12 @@ private Q_SLOTS:
             form.okButton()->click();
         });
         window->tbmodify()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT * FROM Articles15;")), QStringLiteral("ART004|Pose de carrelage|38,00 €|1|20,00\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT * FROM Articles15;")),
+                 QStringLiteral("ART004|Pose de carrelage|38,00 €|1|20,00\n"));
         QCOMPARE(window->listModel().rowAt(0).value(0), QStringLiteral("ART004"));
-        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Invoices15 WHERE Articles LIKE 'ART003%';")), QStringLiteral("1\n"));
+        QCOMPARE(
+            sql(QStringLiteral("SELECT count(*) FROM Invoices15 WHERE Articles LIKE 'ART003%';")),
+            QStringLiteral("1\n"));
     }
 
     // Taking the whole price out with the keyboard leaves an amount of zero in the
@@ -233,10 +245,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("table");
         QTest::newRow("invoice") << int(Folder::Invoices)
-                                 << "Êtes-vous sûr de vouloir supprimer la facture sélectionnée ?" << "Invoices15";
-        QTest::newRow("customer") << int(Folder::Customers) << "Êtes-vous sûr de vouloir supprimer le client sélectionné ?"
+                                 << "Êtes-vous sûr de vouloir supprimer la facture sélectionnée ?"
+                                 << "Invoices15";
+        QTest::newRow("customer") << int(Folder::Customers)
+                                  << "Êtes-vous sûr de vouloir supprimer le client sélectionné ?"
                                   << "Customers15";
-        QTest::newRow("article") << int(Folder::Articles) << "Êtes-vous sûr de vouloir supprimer l'article sélectionné ?"
+        QTest::newRow("article") << int(Folder::Articles)
+                                 << "Êtes-vous sûr de vouloir supprimer l'article sélectionné ?"
                                  << "Articles15";
     }
 
@@ -257,7 +272,8 @@ private Q_SLOTS:
         QVERIFY(!window->tbmodify()->isEnabled());
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM %1;").arg(table)), QStringLiteral("0\n"));
         if (folder == int(Folder::Customers))
-            QCOMPARE(sql(QStringLiteral("SELECT Customer FROM Invoices15;")), QStringLiteral("Dupont SA\n"));
+            QCOMPARE(sql(QStringLiteral("SELECT Customer FROM Invoices15;")),
+                     QStringLiteral("Dupont SA\n"));
     }
 
     // A damaged key between two good ones: renumbering the last one onto the first's
@@ -321,7 +337,8 @@ private Q_SLOTS:
         show(Folder::Customers);
         test->prompts.expect(PromptKind::Error);
         window->Tbnew()->click();
-        QCOMPARE(test->prompts.shown.last().text, QStringLiteral("''5x'' n'est pas une valeur entière valide"));
+        QCOMPARE(test->prompts.shown.last().text,
+                 QStringLiteral("''5x'' n'est pas une valeur entière valide"));
         QVERIFY(test->modal.shownClasses.isEmpty());
     }
 };

@@ -10,6 +10,7 @@
 #include "documents/add_article_form.h"
 #include "documents/document_form.h"
 #include "settings/settings_form.h"
+#include "support/company_file.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -29,23 +30,14 @@ using lists::Folder;
 
 namespace {
 
-const QString fixtureSql = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,"
-    "  Siteweb TEXT,Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,"
-    "  Email TEXT,Notes TEXT);"
-    "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute','0102','','','');"
-    "INSERT INTO Customers15 VALUES ('CL002','Martin','','','','','');"
-    "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
-    "INSERT INTO Articles15 VALUES ('ART001','Câble 2 m','4,99 €','40','20,00');"
-    "INSERT INTO Articles15 VALUES ('ART002','Prise','2,50 €','10','20,00');"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,"
-    "  Email TEXT,Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,"
-    "  Total TEXT);"
-    "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,"
-    "  Email TEXT,Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
+const QString fixtureSql =
+    testing::companyTablesSql() +
+    QStringLiteral(
+        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+        "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute','0102','','','');"
+        "INSERT INTO Customers15 VALUES ('CL002','Martin','','','','','');"
+        "INSERT INTO Articles15 VALUES ('ART001','Câble 2 m','4,99 €','40','20,00');"
+        "INSERT INTO Articles15 VALUES ('ART002','Prise','2,50 €','10','20,00');");
 
 // The widget the user sees as one field: the focus inside a date field, an editable
 // list or the tabs of a tab widget belongs to that field.

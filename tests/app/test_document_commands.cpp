@@ -9,6 +9,7 @@
 #include "documents/document_form.h"
 #include "platform/money_field.h"
 #include "platform/number_box.h"
+#include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 #include "window_fixture.h"
@@ -19,10 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,32 +40,32 @@ const QString lineClass = QStringLiteral("vantrel::documents::TAddArticleform");
 const QString articlePickClass = QStringLiteral("vantrel::documents::THintform");
 const QString customerPickClass = QStringLiteral("vantrel::catalogue::Tcusthintform");
 
-const QString fixtureSql = QStringLiteral(
-    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
-    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb TEXT,"
-    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
-    "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,Notes TEXT);"
-    "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute'||char(13,10)||'75001 Paris','0102','0103',"
-    "  'dupont@exemple.fr','bon client');"
-    "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
-    "INSERT INTO Articles15 VALUES ('A7','Câble 2 m','4,99 €','40','20,00');"
-    "INSERT INTO Articles15 VALUES ('a7','Autre câble','9,99 €','1','5,50');"
-    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "INSERT INTO Invoices15 VALUES ('3','Martin','','01/12/2026','','','','Non','Non','Non','','','','0,00 €');"
-    "INSERT INTO Invoices15 VALUES ('10','Durand','','02/12/2026','','','','Oui','Non','Non','','','','0,00 €');"
-    "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-    "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
-    "INSERT INTO Quotes15 VALUES ('5','Bernard','1 allée Verte','20/11/2026','06','','b@exemple.fr','Oui','Non',"
-    "  'Ce devis a une durée de 30 jours','',"
-    "  'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'2'||char(13,10)||'4,99 €'||char(13,10)||'9,98 €'||char(13,10)"
-    "  ||'11,98 €'||char(13,10)||'20,00'||char(13,10),'11,98 €');"
-    "INSERT INTO Quotes15 VALUES ('6','Roux','','21/11/2026','','','','Non','Oui','','','','0,00 €');");
+const QString fixtureSql =
+    testing::companyTablesSql() +
+    QStringLiteral(
+        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+        "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute'||char(13,10)||'75001 "
+        "Paris','0102','0103',"
+        "  'dupont@exemple.fr','bon client');"
+        "INSERT INTO Articles15 VALUES ('A7','Câble 2 m','4,99 €','40','20,00');"
+        "INSERT INTO Articles15 VALUES ('a7','Autre câble','9,99 €','1','5,50');"
+        "INSERT INTO Invoices15 VALUES "
+        "('3','Martin','','01/12/2026','','','','Non','Non','Non','','','','0,00 €');"
+        "INSERT INTO Invoices15 VALUES "
+        "('10','Durand','','02/12/2026','','','','Oui','Non','Non','','','','0,00 €');"
+        "INSERT INTO Quotes15 VALUES ('5','Bernard','1 allée "
+        "Verte','20/11/2026','06','','b@exemple.fr','Oui','Non',"
+        "  'Ce devis a une durée de 30 jours','',"
+        "  'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'2'||char(13,10)||'4,99 "
+        "€'||char(13,10)||'9,98 €'||char(13,10)"
+        "  ||'11,98 €'||char(13,10)||'20,00'||char(13,10),'11,98 €');"
+        "INSERT INTO Quotes15 VALUES "
+        "('6','Roux','','21/11/2026','','','','Non','Oui','','','','0,00 €');");
 
 // Fills the line-item dialog with a code (looked up), a quantity and, when given, a
 // price and a rate, then confirms it.
-auto line(QString code, QString quantity, QString price = {}, QString rate = {}, QString description = {}) {
+auto line(QString code, QString quantity, QString price = {}, QString rate = {},
+          QString description = {}) {
     return [=](QDialog& d) {
         auto& form = static_cast<documents::TAddArticleform&>(d);
         form.edcode()->setText(code);
@@ -84,7 +85,12 @@ class DocumentCommandsTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
     void show(Folder folder, int period = 0) {
-        openWindow(folder, [](app::TMainForm& w) { app::installDocumentCommands(w, app::installCatalogueCommands(w)); }, period);
+        openWindow(
+            folder,
+            [](app::TMainForm& w) {
+                app::installDocumentCommands(w, app::installCatalogueCommands(w));
+            },
+            period);
     }
 
 private Q_SLOTS:
@@ -103,8 +109,8 @@ private Q_SLOTS:
             QCOMPARE(form.edunitprice()->moneyText(), QStringLiteral("0,00 €"));
             line(QStringLiteral("A7"), QStringLiteral("3"))(d);
         });
-        test->modal.once(lineClass, line(QString(), QStringLiteral("1"), QStringLiteral("35"), QStringLiteral("10,00"),
-                                         QStringLiteral("Pose")));
+        test->modal.once(lineClass, line(QString(), QStringLiteral("1"), QStringLiteral("35"),
+                                         QStringLiteral("10,00"), QStringLiteral("Pose")));
         test->modal.once(invClass, [this](QDialog& d) {
             auto& form = static_cast<documents::TInvForm&>(d);
             QCOMPARE(form.ednum()->text(), QStringLiteral("11"));
@@ -123,24 +129,31 @@ private Q_SLOTS:
         window->Tbnew()->click();
 
         QCOMPARE(test->prompts.shown.last().text,
-                 QStringLiteral("Voulez-vous ajouter automatiquement ce contact\rà votre liste de clients ?"));
-        QCOMPARE(sql(QStringLiteral("SELECT Num, Customer, Address, Dat, Printed, Sent, Paid, Total, "
-                                    "Articles = 'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'3'||char(13,10)||'4,99 €'"
-                                    "||char(13,10)||'14,97 €'||char(13,10)||'17,96 €'||char(13,10)||'20,00'||char(13,10)"
-                                    "||''||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 €'||char(13,10)"
-                                    "||'35,00 €'||char(13,10)||'38,50 €'||char(13,10)||'10,00'||char(13,10) "
-                                    "FROM Invoices15 WHERE Num='11';")),
-                 QStringLiteral("11|Atelier l'Œil Nord|5 quai Est|11/12/2026|Non|Non|Non|56,46 €|1\n"));
-        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer, Address, Notes FROM Customers15 WHERE Account='CL002';")),
+                 QStringLiteral(
+                     "Voulez-vous ajouter automatiquement ce contact\rà votre liste de clients ?"));
+        QCOMPARE(
+            sql(QStringLiteral(
+                "SELECT Num, Customer, Address, Dat, Printed, Sent, Paid, Total, "
+                "Articles = 'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'3'||char(13,10)||'4,99 €'"
+                "||char(13,10)||'14,97 €'||char(13,10)||'17,96 "
+                "€'||char(13,10)||'20,00'||char(13,10)"
+                "||''||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 €'||char(13,10)"
+                "||'35,00 €'||char(13,10)||'38,50 €'||char(13,10)||'10,00'||char(13,10) "
+                "FROM Invoices15 WHERE Num='11';")),
+            QStringLiteral("11|Atelier l'Œil Nord|5 quai Est|11/12/2026|Non|Non|Non|56,46 €|1\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Account, Customer, Address, Notes FROM Customers15 "
+                                    "WHERE Account='CL002';")),
                  QStringLiteral("CL002|Atelier l'Œil Nord|5 quai Est|\n"));
-        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("11"))),
-                 (lists::ListRow{"11", "11/12/2026", "Atelier l'Œil Nord", "Non", "Non", "56,46 €"}));
+        QCOMPARE(
+            window->listModel().rowAt(rowOf(QStringLiteral("11"))),
+            (lists::ListRow{"11", "11/12/2026", "Atelier l'Œil Nord", "Non", "Non", "56,46 €"}));
     }
 
     // The customer pick copies the contact (not the notes); a known name is not offered.
     void customerPickAndKnownCustomer() {
         show(Folder::Invoices);
-        test->modal.once(customerPickClass, [](QDialog& d) { static_cast<catalogue::PickWindow&>(d).chooseRow(0); });
+        test->modal.once(customerPickClass,
+                         [](QDialog& d) { static_cast<catalogue::PickWindow&>(d).chooseRow(0); });
         test->modal.once(invClass, [](QDialog& d) {
             auto& form = static_cast<documents::TInvForm&>(d);
             form.customerButton()->click();
@@ -166,15 +179,18 @@ private Q_SLOTS:
             form.okButton()->click();
             QVERIFY(form.isVisible());
             QCOMPARE(test->prompts.shown.last().text,
-                     QStringLiteral("Le numéro de facture spécifié est dèjà utilisé pour une autre facture. Veuillez le changer."));
+                     QStringLiteral("Le numéro de facture spécifié est dèjà utilisé pour une autre "
+                                    "facture. Veuillez le changer."));
             form.ednum()->setText(QStringLiteral("12"));
             form.ecpaid()->setChecked(true);
             form.okButton()->click();
         });
         window->tbmodify()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Num, Paid FROM Invoices15 WHERE Customer='Durand';")), QStringLiteral("12|Oui\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Num, Paid FROM Invoices15 WHERE Customer='Durand';")),
+                 QStringLiteral("12|Oui\n"));
         QCOMPARE(window->listModel().rowCount(), 2);
-        QCOMPARE(window->listModel().rowAt(1).mid(0, 5), (lists::ListRow{"12", "02/12/2026", "Durand", "Oui", "Oui"}));
+        QCOMPARE(window->listModel().rowAt(1).mid(0, 5),
+                 (lists::ListRow{"12", "02/12/2026", "Durand", "Oui", "Oui"}));
 
         // Ticking "Payée" while the list shows the unpaid invoices takes the row away.
         window->workArea()->Filterbox()->setCurrentIndex(2);
@@ -195,7 +211,8 @@ private Q_SLOTS:
             test->prompts.expect(PromptKind::Warning);
             form.okButton()->click();
             QCOMPARE(test->prompts.shown.last().text,
-                     QStringLiteral("Le numéro de facture spécifié est dèjà utilisée pour une autre facture. Veuillez le changer."));
+                     QStringLiteral("Le numéro de facture spécifié est dèjà utilisée pour une "
+                                    "autre facture. Veuillez le changer."));
             form.ednum()->setText(QStringLiteral("99999999999"));
             test->prompts.expect(PromptKind::Error);
             form.okButton()->click();
@@ -223,14 +240,16 @@ private Q_SLOTS:
         test->modal.once(quoteClass, [](QDialog& d) {
             auto& form = static_cast<documents::Tquoteform&>(d);
             QCOMPARE(form.ednum()->text(), QStringLiteral("7"));
-            QCOMPARE(form.edbottom()->itemText(0), QStringLiteral("Ce devis a une durée de X jours"));
+            QCOMPARE(form.edbottom()->itemText(0),
+                     QStringLiteral("Ce devis a une durée de X jours"));
             form.edcustomer()->setText(QStringLiteral("Nouvelle cliente"));
             form.okButton()->click();
         });
         if (listedAndOffered)
             test->prompts.expect(PromptKind::Question, platform::Answer::No);
         window->Tbnew()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Num, Invoiced, Total FROM Quotes15 WHERE Num='7';")), QStringLiteral("7|Non|0,00 €\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Num, Invoiced, Total FROM Quotes15 WHERE Num='7';")),
+                 QStringLiteral("7|Non|0,00 €\n"));
         QCOMPARE(window->listModel().rowCount(), before + (listedAndOffered ? 1 : 0));
     }
 
@@ -245,7 +264,8 @@ private Q_SLOTS:
         });
         window->workArea()->BUCONVERT()->click();
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Invoices15;")), QStringLiteral("2\n"));
-        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(4), QStringLiteral("Non"));
+        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(4),
+                 QStringLiteral("Non"));
 
         test->modal.once(invClass, [this](QDialog& d) {
             auto& form = static_cast<documents::TInvForm&>(d);
@@ -257,16 +277,23 @@ private Q_SLOTS:
             form.okButton()->click();
         });
         window->workArea()->BUCONVERT()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Num, Customer, Dat, Printed, Paid, Bottom, Total FROM Invoices15 WHERE Num='11';")),
-                 QStringLiteral("11|Bernard|11/12/2026|Non|Non|Ce devis a une durée de 30 jours|11,98 €\n"));
-        QCOMPARE(sql(QStringLiteral("SELECT Invoiced FROM Quotes15 WHERE Num='5';")), QStringLiteral("Oui\n"));
-        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(4), QStringLiteral("Oui"));
-        QVERIFY(!static_cast<documents::TInvForm*>(window->findChild<documents::TInvForm*>())->convertlab()->isVisible());
+        QCOMPARE(sql(QStringLiteral("SELECT Num, Customer, Dat, Printed, Paid, Bottom, Total FROM "
+                                    "Invoices15 WHERE Num='11';")),
+                 QStringLiteral(
+                     "11|Bernard|11/12/2026|Non|Non|Ce devis a une durée de 30 jours|11,98 €\n"));
+        QCOMPARE(sql(QStringLiteral("SELECT Invoiced FROM Quotes15 WHERE Num='5';")),
+                 QStringLiteral("Oui\n"));
+        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(4),
+                 QStringLiteral("Oui"));
+        QVERIFY(!static_cast<documents::TInvForm*>(window->findChild<documents::TInvForm*>())
+                     ->convertlab()
+                     ->isVisible());
 
         // A second transfer is refused before any dialog opens.
         test->prompts.expect(PromptKind::Warning);
         window->workArea()->BUCONVERT()->click();
-        QCOMPARE(test->prompts.shown.last().text, QStringLiteral("Le devis sélectionné a la mention \"Facturé\"."));
+        QCOMPARE(test->prompts.shown.last().text,
+                 QStringLiteral("Le devis sélectionné a la mention \"Facturé\"."));
         QCOMPARE(test->modal.shownClasses.size(), 2);
     }
 
@@ -280,10 +307,13 @@ private Q_SLOTS:
         test->prompts.expect(PromptKind::Information).expect(PromptKind::Warning);
         mark->trigger();
         mark->trigger();
-        QCOMPARE(test->prompts.texts(), (QList<QString>{QStringLiteral("La facture a été marquée comme payée."),
-                                                        QStringLiteral("Cette facture est déjà marquée comme payée.")}));
-        QCOMPARE(sql(QStringLiteral("SELECT Paid FROM Invoices15 WHERE Num='3';")), QStringLiteral("Oui\n"));
-        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("3"))).value(4), QStringLiteral("Oui"));
+        QCOMPARE(test->prompts.texts(),
+                 (QList<QString>{QStringLiteral("La facture a été marquée comme payée."),
+                                 QStringLiteral("Cette facture est déjà marquée comme payée.")}));
+        QCOMPARE(sql(QStringLiteral("SELECT Paid FROM Invoices15 WHERE Num='3';")),
+                 QStringLiteral("Oui\n"));
+        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("3"))).value(4),
+                 QStringLiteral("Oui"));
     }
 
     // The line-item dialog: exact, case-sensitive lookup; the article pick; changing a
@@ -359,8 +389,10 @@ private Q_SLOTS:
             form.okButton()->click();
         });
         window->tbmodify()->click();
-        QCOMPARE(sql(QStringLiteral("SELECT Total FROM Quotes15 WHERE Num='5';")), QStringLiteral("-6,00 €\n"));
-        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(5), QStringLiteral("-6,00 €"));
+        QCOMPARE(sql(QStringLiteral("SELECT Total FROM Quotes15 WHERE Num='5';")),
+                 QStringLiteral("-6,00 €\n"));
+        QCOMPARE(window->listModel().rowAt(rowOf(QStringLiteral("5"))).value(5),
+                 QStringLiteral("-6,00 €"));
     }
 };
 
