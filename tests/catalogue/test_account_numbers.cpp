@@ -3,6 +3,7 @@
 #include "catalogue/account_numbers.h"
 #include "core/error.h"
 #include "db/connection.h"
+#include "db/schema.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,20 +29,28 @@ class AccountNumbersTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         dqd.create(dir.filePath(QStringLiteral("numeros.vtdb")));
-        dqd.exec(QStringLiteral("CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,"
-                                "Email TEXT,Notes TEXT);"
-                                "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"));
+        dqd.exec(db::currentTableStatements().join(QString()));
     }
 
     void textForms_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("code");
-        QTest::newRow("1") << "1" << "CL001" << "ART001";
-        QTest::newRow("42") << "42" << "CL042" << "ART042";
-        QTest::newRow("123") << "123" << "CL123" << "ART123";
-        QTest::newRow("1234") << "1234" << "CL1234" << "ART1234";
-        QTest::newRow("empty") << "" << "CL" << "ART";
+        QTest::newRow("1") << "1"
+                           << "CL001"
+                           << "ART001";
+        QTest::newRow("42") << "42"
+                            << "CL042"
+                            << "ART042";
+        QTest::newRow("123") << "123"
+                             << "CL123"
+                             << "ART123";
+        QTest::newRow("1234") << "1234"
+                              << "CL1234"
+                              << "ART1234";
+        QTest::newRow("empty") << ""
+                               << "CL"
+                               << "ART";
     }
 
     void textForms() {
@@ -60,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("CL5") << "CL5" << 5 << "";
         QTest::newRow("no prefix") << "X12" << 12 << "";
         QTest::newRow("largest") << "CL2147483647" << 2147483647 << "";
-        QTest::newRow("beyond") << "CL2147483648" << -1 << "''2147483648'' n'est pas une valeur entière valide";
+        QTest::newRow("beyond") << "CL2147483648" << -1
+                                << "''2147483648'' n'est pas une valeur entière valide";
         QTest::newRow("letters") << "CLabc" << -1 << "''abc'' n'est pas une valeur entière valide";
         QTest::newRow("XYZ") << "XYZ" << -1 << "''YZ'' n'est pas une valeur entière valide";
     }

@@ -4,6 +4,7 @@
 #include "catalogue/customers.h"
 #include "catalogue/vat_hint_form.h"
 #include "db/connection.h"
+#include "db/schema.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,25 +31,29 @@ class PickListsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         dqd.create(dir.filePath(QStringLiteral("picks.vtdb")));
-        dqd.exec(QStringLiteral(
-            "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,Notes TEXT);"
-            "INSERT INTO Customers15 VALUES ('CL003','DUPONT SA','1 place Haute','01','02','d@sa.fr','n');"
-            "INSERT INTO Customers15 VALUES ('cl001','Dupont','','','','','');"
-            "INSERT INTO Customers15 VALUES ('CL002','Élise Martin','','','','','');"
-            "INSERT INTO Customers15 VALUES ('CL010','ÉLISE','','','','','');"
-            "INSERT INTO Customers15 VALUES ('CL100','Durand','','','','','');"));
+        dqd.exec(db::currentTableStatements().join(QString()));
+        dqd.exec(
+            QStringLiteral("INSERT INTO Customers15 VALUES ('CL003','DUPONT SA','1 place "
+                           "Haute','01','02','d@sa.fr','n');"
+                           "INSERT INTO Customers15 VALUES ('cl001','Dupont','','','','','');"
+                           "INSERT INTO Customers15 VALUES ('CL002','Élise Martin','','','','','');"
+                           "INSERT INTO Customers15 VALUES ('CL010','ÉLISE','','','','','');"
+                           "INSERT INTO Customers15 VALUES ('CL100','Durand','','','','','');"));
     }
 
     void customerSearch_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("nothing") << "" << QStringList{"Dupont", "Élise Martin", "DUPONT SA", "ÉLISE", "Durand"};
+        QTest::newRow("nothing") << ""
+                                 << QStringList{"Dupont", "Élise Martin", "DUPONT SA", "ÉLISE",
+                                                "Durand"};
         QTest::newRow("dupont") << "dupont" << QStringList{"Dupont", "DUPONT SA"};
         QTest::newRow("blanks around") << "  dup " << QStringList{"Dupont", "DUPONT SA"};
         // Only A to Z are folded: a small é never meets a capital É.
         QTest::newRow("élise") << "élise" << QStringList{};
         QTest::newRow("ÉLISE") << "ÉLISE" << QStringList{"Élise Martin", "ÉLISE"};
-        QTest::newRow("blanks only") << "   " << QStringList{"Dupont", "Élise Martin", "DUPONT SA", "ÉLISE", "Durand"};
+        QTest::newRow("blanks only")
+            << "   " << QStringList{"Dupont", "Élise Martin", "DUPONT SA", "ÉLISE", "Durand"};
         QTest::newRow("an account is not a name") << "CL003" << QStringList{};
     }
 

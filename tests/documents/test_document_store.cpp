@@ -2,6 +2,7 @@
 // document still belongs in the list.
 #include "core/error.h"
 #include "db/connection.h"
+#include "db/schema.h"
 #include "documents/document_store.h"
 #include "support/test_files.h"
 
@@ -24,9 +25,10 @@ Document sample() {
     d.paidOrInvoiced = true;
     d.bottom = QStringLiteral("Paiement reçu avec remerciements");
     d.notes = QStringLiteral("ligne 1\r\nligne 2");
-    d.items = {makeLineItem(QStringLiteral("A7"), QStringLiteral("Câble 2 m"), QStringLiteral("3"), 4.99L,
-                            QStringLiteral("20,00"), euro),
-               makeLineItem(QString(), QStringLiteral("Pose"), QStringLiteral("1"), 35.0L, QStringLiteral("10,00"), euro)};
+    d.items = {makeLineItem(QStringLiteral("A7"), QStringLiteral("Câble 2 m"), QStringLiteral("3"),
+                            4.99L, QStringLiteral("20,00"), euro),
+               makeLineItem(QString(), QStringLiteral("Pose"), QStringLiteral("1"), 35.0L,
+                            QStringLiteral("10,00"), euro)};
     return d;
 }
 } // namespace
@@ -43,28 +45,29 @@ private Q_SLOTS:
         path = dir.filePath(QStringLiteral("documents.vtdb"));
         QFile::remove(path);
         dqd.create(path);
-        dqd.exec(QStringLiteral(
-            "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-            "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT );"
-            "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email TEXT,"
-            "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT );"
-            "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email TEXT,Notes TEXT);"));
+        dqd.exec(db::currentTableStatements().join(QString()));
     }
 
     void cleanup() { dqd.close(); }
 
     void invoiceRoundTrip() {
         insertDocument(dqd, DocumentKind::Invoice, sample(), euro);
-        QCOMPARE(testing::sqlite3Cli(path, QStringLiteral("SELECT Printed, Sent, Paid, Total, "
-                                                          "replace(replace(Articles, char(13), '<CR>'), char(10), '<LF>') "
-                                                          "FROM Invoices15;")),
-                 QStringLiteral("Non|Non|Oui|56,46 €|A7<CR><LF>Câble 2 m<CR><LF>3<CR><LF>4,99 €<CR><LF>14,97 €<CR><LF>"
-                                "17,96 €<CR><LF>20,00<CR><LF><CR><LF>Pose<CR><LF>1<CR><LF>35,00 €<CR><LF>35,00 €<CR><LF>"
+        QCOMPARE(testing::sqlite3Cli(
+                     path, QStringLiteral(
+                               "SELECT Printed, Sent, Paid, Total, "
+                               "replace(replace(Articles, char(13), '<CR>'), char(10), '<LF>') "
+                               "FROM Invoices15;")),
+                 QStringLiteral("Non|Non|Oui|56,46 €|A7<CR><LF>Câble 2 m<CR><LF>3<CR><LF>4,99 "
+                                "€<CR><LF>14,97 €<CR><LF>"
+                                "17,96 €<CR><LF>20,00<CR><LF><CR><LF>Pose<CR><LF>1<CR><LF>35,00 "
+                                "€<CR><LF>35,00 €<CR><LF>"
                                 "38,50 €<CR><LF>10,00<CR><LF>\n"));
-        const std::optional<Document> back = readDocument(dqd, DocumentKind::Invoice, QStringLiteral("12"));
+        const std::optional<Document> back =
+            readDocument(dqd, DocumentKind::Invoice, QStringLiteral("12"));
         QVERIFY(back);
         QCOMPARE(back->customer, sample().customer);
-        QCOMPARE(back->address, QStringLiteral("3 rue de l'Église\r\n69000 Lyon")); // stored trimmed
+        QCOMPARE(back->address,
+                 QStringLiteral("3 rue de l'Église\r\n69000 Lyon")); // stored trimmed
         QCOMPARE(back->notes, sample().notes);
         QCOMPARE(back->items, sample().items);
         QVERIFY(back->paidOrInvoiced && !back->sent && !back->printed);
@@ -72,19 +75,23 @@ private Q_SLOTS:
 
     // A row stored as "007" is reached by the update of the document shown as 007.
     void updateReachesANonCanonicalNumber() {
-        dqd.exec(QStringLiteral("INSERT INTO Quotes15 (Num, Customer, Articles) VALUES ('007', 'Ancien', '');"));
+        dqd.exec(QStringLiteral(
+            "INSERT INTO Quotes15 (Num, Customer, Articles) VALUES ('007', 'Ancien', '');"));
         Document d = sample();
         d.num = QStringLiteral("8");
         updateDocument(dqd, DocumentKind::Quote, d, QStringLiteral("007"), euro);
-        QCOMPARE(testing::sqlite3Cli(path, QStringLiteral("SELECT Num, Customer, Invoiced, Total FROM Quotes15;")),
+        QCOMPARE(testing::sqlite3Cli(
+                     path, QStringLiteral("SELECT Num, Customer, Invoiced, Total FROM Quotes15;")),
                  QStringLiteral("8|L'Atelier d'Œuvre|Oui|56,46 €\n"));
     }
 
     void damagedAmountWritesNothing() {
         Document d = sample();
         d.items[1].gross = QStringLiteral("38,5O €");
-        QVERIFY_THROWS_EXCEPTION(ConversionError, insertDocument(dqd, DocumentKind::Invoice, d, euro));
-        QCOMPARE(testing::sqlite3Cli(path, QStringLiteral("SELECT count(*) FROM Invoices15;")), QStringLiteral("0\n"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 insertDocument(dqd, DocumentKind::Invoice, d, euro));
+        QCOMPARE(testing::sqlite3Cli(path, QStringLiteral("SELECT count(*) FROM Invoices15;")),
+                 QStringLiteral("0\n"));
     }
 
     void belongsInTheList_data() {
@@ -112,12 +119,13 @@ private Q_SLOTS:
         choices.today = QDate(2026, 12, 11);
         choices.span = {QDate(2026, 11, 1), QDate(2026, 11, 30)};
         bool found = false;
-        const std::optional<lists::ListRow> row =
-            refreshedListRow(dqd, DocumentKind::Invoice, QStringLiteral("12"), choices, euro, &found);
+        const std::optional<lists::ListRow> row = refreshedListRow(
+            dqd, DocumentKind::Invoice, QStringLiteral("12"), choices, euro, &found);
         QCOMPARE(row.has_value(), listed);
         QCOMPARE(found, statementFound);
         if (row)
-            QCOMPARE(*row, (lists::ListRow{"12", "10/12/2026", "L'Atelier d'Œuvre", "Non", "Oui", "56,46 €"}));
+            QCOMPARE(*row, (lists::ListRow{"12", "10/12/2026", "L'Atelier d'Œuvre", "Non", "Oui",
+                                           "56,46 €"}));
     }
 
     void blankDateBetweenTwoDates() {
@@ -145,8 +153,10 @@ private Q_SLOTS:
         addCustomerFromDocument(dqd, d);
         QVERIFY(!custexists_in_base(dqd, QStringLiteral("Dupont"))); // the name keeps its blanks
         QVERIFY(custexists_in_base(dqd, QStringLiteral("  Dupont  ")));
-        QCOMPARE(testing::sqlite3Cli(path, QStringLiteral("SELECT Account, Customer, Address, Notes FROM Customers15;")),
-                 QStringLiteral("CL001|  Dupont  |3 rue de l'Église\r\n69000 Lyon|\n"));
+        QCOMPARE(
+            testing::sqlite3Cli(
+                path, QStringLiteral("SELECT Account, Customer, Address, Notes FROM Customers15;")),
+            QStringLiteral("CL001|  Dupont  |3 rue de l'Église\r\n69000 Lyon|\n"));
     }
 };
 

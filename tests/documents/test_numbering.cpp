@@ -2,6 +2,7 @@
 // stored rows each time.
 #include "core/error.h"
 #include "db/connection.h"
+#include "db/schema.h"
 #include "documents/numbering.h"
 
 #include <QTemporaryDir>
@@ -27,7 +28,7 @@ class NumberingTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         dqd.create(dir.filePath(QStringLiteral("numeros.vtdb")));
-        dqd.exec(QStringLiteral("CREATE TABLE Invoices15 (Num TEXT); CREATE TABLE Quotes15 (Num TEXT);"));
+        dqd.exec(db::currentTableStatements().join(QString()));
     }
 
     void proposals_data() {
@@ -37,7 +38,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("nextQuote");
         QTest::newRow("empty") << QStringList{} << QStringList{} << 1 << 1;
         QTest::newRow("3 10 4") << QStringList{"3", "10", "4"} << QStringList{} << 11 << 1;
-        QTest::newRow("gaps are not filled") << QStringList{"1", "2", "7"} << QStringList{"5"} << 8 << 6;
+        QTest::newRow("gaps are not filled")
+            << QStringList{"1", "2", "7"} << QStringList{"5"} << 8 << 6;
         QTest::newRow("007") << QStringList{"007"} << QStringList{"  12"} << 8 << 13;
     }
 
@@ -76,7 +78,8 @@ private Q_SLOTS:
             there_is_like_num(dqd, QStringLiteral("2147483648")); // refused even on an empty table
             QFAIL("a number beyond the 32-bit range must be refused");
         } catch (const ConversionError& error) {
-            QCOMPARE(error.message(), QStringLiteral("''2147483648'' n'est pas une valeur entière valide"));
+            QCOMPARE(error.message(),
+                     QStringLiteral("''2147483648'' n'est pas une valeur entière valide"));
         }
         store({"1", "F-2"}, {});
         QVERIFY_THROWS_EXCEPTION(ConversionError, getnewnum(dqd));

@@ -20,10 +20,7 @@ namespace {
 // A new company file, made as the Create command makes it.
 void createCompanyFile(db::Connection& dqd, const QString& path) {
     dqd.create(path);
-    dqd.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS VerInfo (VerNum Text);"));
-    db::set_db_version(dqd, db::currentVersion);
-    testing::ScriptedPrompts prompts;
-    db::Create_Tables(dqd, prompts);
+    db::makeNewFile(dqd);
 }
 
 // Every text field different, so that a value landing in the wrong column shows.
