@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// The names of the tables a company file holds (the legal tables' are in
-// db/legal_tables.h). They are part of the file format: files written by every earlier
-// version use them, so they never change.
+// The names of the tables a company file holds. They are part of the file format: files
+// written by every earlier version use them, so they never change.
 namespace vantrel::db::tables {
 
 inline const QString invoices = QStringLiteral("Invoices15");
@@ -14,6 +13,7 @@ inline const QString articles = QStringLiteral("Articles15");
 inline const QString settings = QStringLiteral("Settings15");
 inline const QString informations = QStringLiteral("Informations20");
 inline const QString footer = QStringLiteral("Footer25");
+// The legal tables' names are in db/legal_tables.h.
 // The one-row table that holds the format stamp of the file.
 inline const QString version = QStringLiteral("VerInfo");
 
