@@ -8,23 +8,22 @@
 namespace vantrel::db {
 
 QString legalTableStatement(const QString& table) {
-    const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
     if (table == companyLegalTable)
-        return create + companyLegalTable +
-               QStringLiteral(
-                   " (Siren TEXT,LegalForm TEXT,Capital TEXT,Register TEXT,VatRegime TEXT,"
-                   "Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT,Nature TEXT,"
-                   "PaymentDays TEXT,Penalty TEXT,Indemnity TEXT,Discount TEXT,Iban TEXT,Bic TEXT,"
-                   "Insurance TEXT,FacturX TEXT );");
+        return QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS CompanyLegal30 (Siren TEXT,LegalForm TEXT,Capital TEXT,"
+            "Register TEXT,VatRegime TEXT,Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,"
+            "EScheme TEXT,Nature TEXT,PaymentDays TEXT,Penalty TEXT,Indemnity TEXT,Discount TEXT,"
+            "Iban TEXT,Bic TEXT,Insurance TEXT,FacturX TEXT );");
     if (table == customersLegalTable)
-        return create + customersLegalTable +
-               QStringLiteral(" (Account TEXT,Kind TEXT,Siren TEXT,Siret TEXT,Tvaintra TEXT,"
-                              "Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT );");
-    return create + invoicesLegalTable +
-           QStringLiteral(" (Num TEXT,DueDate TEXT,DeliveryDate TEXT,Nature TEXT,BuyerRef TEXT,"
-                          "BuyerKind TEXT,BuyerSiren TEXT,BuyerSiret TEXT,BuyerTvaintra TEXT,"
-                          "BuyerPostcode TEXT,BuyerCity TEXT,BuyerCountry TEXT,BuyerEAddress TEXT,"
-                          "BuyerEScheme TEXT );");
+        return QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS CustomersLegal30 (Account TEXT,Kind TEXT,Siren TEXT,"
+            "Siret TEXT,Tvaintra TEXT,Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,"
+            "EScheme TEXT );");
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS InvoicesLegal30 (Num TEXT,DueDate TEXT,DeliveryDate TEXT,"
+        "Nature TEXT,BuyerRef TEXT,BuyerKind TEXT,BuyerSiren TEXT,BuyerSiret TEXT,"
+        "BuyerTvaintra TEXT,BuyerPostcode TEXT,BuyerCity TEXT,BuyerCountry TEXT,"
+        "BuyerEAddress TEXT,BuyerEScheme TEXT );");
 }
 
 void createLegalTables(Connection& dqd) {

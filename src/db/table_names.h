@@ -13,7 +13,6 @@ inline const QString articles = QStringLiteral("Articles15");
 inline const QString settings = QStringLiteral("Settings15");
 inline const QString informations = QStringLiteral("Informations20");
 inline const QString footer = QStringLiteral("Footer25");
-// The legal tables' names are in db/legal_tables.h.
 // The one-row table that holds the format stamp of the file.
 inline const QString version = QStringLiteral("VerInfo");
 
