@@ -8,7 +8,6 @@
 #include "catalogue/identity_fields.h"
 #include "core/messages.h"
 #include "platform/number_box.h"
-#include "support/company_file.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -29,16 +28,27 @@ namespace {
 
 const QString custClass = QStringLiteral("vantrel::catalogue::Tcustform");
 
-const QString fixtureSql =
-    testing::companyTablesSql() + testing::legalTablesSql() +
-    QStringLiteral(
-        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-        "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue Haute'||char(13,10)||'75001 "
-        "Paris','0102','',"
-        "  'compta@dupont.fr','');"
-        "INSERT INTO CustomersLegal30 VALUES "
-        "('CL007','Entreprise','412356875','41235687500010','FR52412356875',"
-        "  '75001','Paris','FR','','');");
+const QString fixtureSql = QStringLiteral(
+    "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
+    "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
+    "TEXT,"
+    "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
+    "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+    "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email "
+    "TEXT,Notes TEXT);"
+    "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue Haute'||char(13,10)||'75001 "
+    "Paris','0102','',"
+    "  'compta@dupont.fr','');"
+    "CREATE TABLE CustomersLegal30 (Account TEXT,Kind TEXT,Siren TEXT,Siret TEXT,Tvaintra "
+    "TEXT,Postcode TEXT,"
+    "  City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT );"
+    "INSERT INTO CustomersLegal30 VALUES "
+    "('CL007','Entreprise','412356875','41235687500010','FR52412356875',"
+    "  '75001','Paris','FR','','');"
+    "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
+    "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax TEXT,Email "
+    "TEXT,"
+    "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);");
 
 const QString legalColumns = QStringLiteral("SELECT Kind, Siren, Siret, Tvaintra, Postcode, City, "
                                             "Country, EAddress, EScheme FROM CustomersLegal30 ");

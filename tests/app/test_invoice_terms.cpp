@@ -12,7 +12,6 @@
 #include "documents/vat_table.h"
 #include "platform/money_field.h"
 #include "platform/number_box.h"
-#include "support/company_file.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -50,16 +49,36 @@ QString item(const QString& code, const QString& net, const QString& gross, cons
 // different SIRENs; invoice 20 at three rates, with three small lines whose roundings
 // add up to one cent more than the rates' VATs.
 const QString fixtureSql =
-    testing::companyTablesSql() + testing::legalTablesSql() +
     QStringLiteral(
+        "CREATE TABLE VerInfo (VerNum Text); INSERT INTO VerInfo VALUES ('vantr15');"
+        "CREATE TABLE Settings15 (Nom TEXT,Adresse TEXT,Email TEXT,Telephone TEXT,Fax TEXT,Siteweb "
+        "TEXT,"
+        "Monnaie TEXT,Taux TEXT,Logo TEXT,Decimals TEXT,Taux2 TEXT);"
         "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+        "CREATE TABLE CompanyLegal30 (Siren TEXT,LegalForm TEXT,Capital TEXT,Register "
+        "TEXT,VatRegime TEXT,"
+        "Postcode TEXT,City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT,Nature TEXT,PaymentDays "
+        "TEXT,Penalty TEXT,"
+        "Indemnity TEXT,Discount TEXT,Iban TEXT,Bic TEXT,Insurance TEXT,FacturX TEXT);"
         "INSERT INTO CompanyLegal30 (Nature, PaymentDays) VALUES ('Biens','45');"
+        "CREATE TABLE Customers15 (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax TEXT,Email "
+        "TEXT,Notes TEXT);"
         "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','1 rue Haute','','','','');"
         "INSERT INTO Customers15 VALUES ('CL002','Dupont SA','9 quai Bas','','','','');"
+        "CREATE TABLE CustomersLegal30 (Account TEXT,Kind TEXT,Siren TEXT,Siret TEXT,Tvaintra "
+        "TEXT,Postcode TEXT,"
+        "  City TEXT,Country TEXT,EAddress TEXT,EScheme TEXT );"
         "INSERT INTO CustomersLegal30 VALUES "
         "('CL001','Entreprise','412356875','','','','','FR','','');"
         "INSERT INTO CustomersLegal30 VALUES "
         "('CL002','Entreprise','520147935','','','','','FR','','');"
+        "CREATE TABLE Articles15 (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT,Vat TEXT);"
+        "CREATE TABLE Invoices15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax "
+        "TEXT,Email TEXT,"
+        "Printed TEXT,Sent TEXT,Paid TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
+        "CREATE TABLE Quotes15 (Num TEXT,Customer TEXT,Address TEXT,Dat TEXT,Tel TEXT,Fax "
+        "TEXT,Email TEXT,"
+        "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
         "INSERT INTO Quotes15 VALUES ('5','Bernard','','20/11/2026','','','','Non','Non','','',") +
     item("Q", "9,98 €", "11,98 €", "20,00") +
     QStringLiteral(",'11,98 €');"

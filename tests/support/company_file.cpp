@@ -1,7 +1,6 @@
 #include "support/company_file.h"
 
 #include "core/sql_quote.h"
-#include "db/legal_tables.h"
 #include "db/schema.h"
 #include "db/table_names.h"
 
@@ -25,12 +24,6 @@ QString companyTablesSql() {
     return db::currentTableStatements().join(QString()) + QStringLiteral("INSERT INTO ") +
            db::tables::version + QStringLiteral(" VALUES ('") + db::currentVersion +
            QStringLiteral("');");
-}
-
-QString legalTablesSql() {
-    return db::legalTableStatement(db::companyLegalTable) +
-           db::legalTableStatement(db::customersLegalTable) +
-           db::legalTableStatement(db::invoicesLegalTable);
 }
 
 QString sampleCompanySql() {

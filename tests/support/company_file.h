@@ -25,9 +25,6 @@ public:
 // makes them, and stamp it current: the start of a file built with sqlite3Cli.
 QString companyTablesSql();
 
-// The statements that make the legal tables, as the program makes them.
-QString legalTablesSql();
-
 // A small company with invoices, a quote, two customers and an article, for tests that
 // drive the main window: sqlite3Cli(path, sampleCompanySql()).
 QString sampleCompanySql();
