@@ -41,7 +41,7 @@ void remember(testing::TestPlatform& test, int number, const QString& path) {
 }
 
 // The row of the remembered-paths dialog for a file name.
-QTreeWidgetItem* rowOf(QDialog& dialog, const QString& fileName) {
+QTreeWidgetItem* pathRowOf(QDialog& dialog, const QString& fileName) {
     auto* list = dialog.findChild<QTreeWidget*>();
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0) == fileName)
@@ -118,9 +118,9 @@ private Q_SLOTS:
         test->modal.once(openFormClass, [&](QDialog& dialog) {
             auto& form = static_cast<db::TOpendatabaseFrm&>(dialog);
             QCOMPARE(form.list()->topLevelItemCount(), 3);
-            QTreeWidgetItem* open = rowOf(dialog, QStringLiteral("Première.vtdb"));
-            QTreeWidgetItem* gone = rowOf(dialog, QStringLiteral("disparue.vtdb"));
-            QTreeWidgetItem* other = rowOf(dialog, QStringLiteral("L'Atelier.vtdb"));
+            QTreeWidgetItem* open = pathRowOf(dialog, QStringLiteral("Première.vtdb"));
+            QTreeWidgetItem* gone = pathRowOf(dialog, QStringLiteral("disparue.vtdb"));
+            QTreeWidgetItem* other = pathRowOf(dialog, QStringLiteral("L'Atelier.vtdb"));
             QVERIFY(open && gone && other);
             QVERIFY(open->font(0).bold());
             QVERIFY(!other->font(0).bold());

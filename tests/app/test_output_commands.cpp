@@ -6,6 +6,7 @@
 #include "app/registry_keys.h"
 #include "app/work_area.h"
 #include "core/sql_quote.h"
+#include "support/company_file.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 #include "window_fixture.h"
