@@ -31,17 +31,19 @@ const QString custClass = QStringLiteral("vantrel::catalogue::Tcustform");
 const QString artClass = QStringLiteral("vantrel::catalogue::TArtForm");
 const QString vatClass = QStringLiteral("vantrel::catalogue::TVatHintForm");
 
-const QString fixtureSql =
-    testing::companyTablesSql() +
-    QStringLiteral(
-        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20','','2','5,50');"
-        "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue Haute','0102','','','');"
-        "INSERT INTO Articles15 VALUES ('ART003','Pose de carrelage','35,00 $','1','20,00');"
-        "INSERT INTO Invoices15 VALUES ('1','Dupont SA','12 rue "
-        "Haute','01/12/2026','','','','Non','Non','Non','','',"
-        "  'ART003'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 "
-        "€'||char(13,10)||'35,00 €'"
-        "  ||char(13,10)||'42,00 €'||char(13,10)||'20,00'||char(13,10),'42,00 €');");
+QString fixtureSql() {
+    return testing::companyTablesSql() +
+           QStringLiteral(
+               "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20','','2','5,50');"
+               "INSERT INTO Customers15 VALUES ('CL007','Dupont SA','12 rue "
+               "Haute','0102','','','');"
+               "INSERT INTO Articles15 VALUES ('ART003','Pose de carrelage','35,00 $','1','20,00');"
+               "INSERT INTO Invoices15 VALUES ('1','Dupont SA','12 rue "
+               "Haute','01/12/2026','','','','Non','Non','Non','','',"
+               "  'ART003'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'35,00 "
+               "€'||char(13,10)||'35,00 €'"
+               "  ||char(13,10)||'42,00 €'||char(13,10)||'20,00'||char(13,10),'42,00 €');");
+}
 } // namespace
 
 class CatalogueCommandsTest : public QObject, public testing::WindowFixture {
@@ -52,7 +54,7 @@ class CatalogueCommandsTest : public QObject, public testing::WindowFixture {
     }
 
 private Q_SLOTS:
-    void init() { freshDatabase(QStringLiteral("catalogue.vtdb"), fixtureSql); }
+    void init() { freshDatabase(QStringLiteral("catalogue.vtdb"), fixtureSql()); }
 
     void cleanup() { finish(); }
 

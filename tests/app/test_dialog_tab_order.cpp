@@ -30,14 +30,16 @@ using lists::Folder;
 
 namespace {
 
-const QString fixtureSql =
-    testing::companyTablesSql() +
-    QStringLiteral(
-        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-        "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute','0102','','','');"
-        "INSERT INTO Customers15 VALUES ('CL002','Martin','','','','','');"
-        "INSERT INTO Articles15 VALUES ('ART001','Câble 2 m','4,99 €','40','20,00');"
-        "INSERT INTO Articles15 VALUES ('ART002','Prise','2,50 €','10','20,00');");
+QString fixtureSql() {
+    return testing::companyTablesSql() +
+           QStringLiteral(
+               "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+               "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue "
+               "Haute','0102','','','');"
+               "INSERT INTO Customers15 VALUES ('CL002','Martin','','','','','');"
+               "INSERT INTO Articles15 VALUES ('ART001','Câble 2 m','4,99 €','40','20,00');"
+               "INSERT INTO Articles15 VALUES ('ART002','Prise','2,50 €','10','20,00');");
+}
 
 // The widget the user sees as one field: the focus inside a date field, an editable
 // list or the tabs of a tab widget belongs to that field.
@@ -149,7 +151,7 @@ class DialogTabOrderTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { freshDatabase(QStringLiteral("tabs.vtdb"), fixtureSql); }
+    void init() { freshDatabase(QStringLiteral("tabs.vtdb"), fixtureSql()); }
 
     void cleanup() { finish(); }
 

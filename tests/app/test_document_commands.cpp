@@ -40,27 +40,29 @@ const QString lineClass = QStringLiteral("vantrel::documents::TAddArticleform");
 const QString articlePickClass = QStringLiteral("vantrel::documents::THintform");
 const QString customerPickClass = QStringLiteral("vantrel::catalogue::Tcusthintform");
 
-const QString fixtureSql =
-    testing::companyTablesSql() +
-    QStringLiteral(
-        "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
-        "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue Haute'||char(13,10)||'75001 "
-        "Paris','0102','0103',"
-        "  'dupont@exemple.fr','bon client');"
-        "INSERT INTO Articles15 VALUES ('A7','Câble 2 m','4,99 €','40','20,00');"
-        "INSERT INTO Articles15 VALUES ('a7','Autre câble','9,99 €','1','5,50');"
-        "INSERT INTO Invoices15 VALUES "
-        "('3','Martin','','01/12/2026','','','','Non','Non','Non','','','','0,00 €');"
-        "INSERT INTO Invoices15 VALUES "
-        "('10','Durand','','02/12/2026','','','','Oui','Non','Non','','','','0,00 €');"
-        "INSERT INTO Quotes15 VALUES ('5','Bernard','1 allée "
-        "Verte','20/11/2026','06','','b@exemple.fr','Oui','Non',"
-        "  'Ce devis a une durée de 30 jours','',"
-        "  'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'2'||char(13,10)||'4,99 "
-        "€'||char(13,10)||'9,98 €'||char(13,10)"
-        "  ||'11,98 €'||char(13,10)||'20,00'||char(13,10),'11,98 €');"
-        "INSERT INTO Quotes15 VALUES "
-        "('6','Roux','','21/11/2026','','','','Non','Oui','','','','0,00 €');");
+QString fixtureSql() {
+    return testing::companyTablesSql() +
+           QStringLiteral(
+               "INSERT INTO Settings15 VALUES ('Garnier','','','','','','€','20,00','','2','5,50');"
+               "INSERT INTO Customers15 VALUES ('CL001','Dupont SA','12 rue "
+               "Haute'||char(13,10)||'75001 "
+               "Paris','0102','0103',"
+               "  'dupont@exemple.fr','bon client');"
+               "INSERT INTO Articles15 VALUES ('A7','Câble 2 m','4,99 €','40','20,00');"
+               "INSERT INTO Articles15 VALUES ('a7','Autre câble','9,99 €','1','5,50');"
+               "INSERT INTO Invoices15 VALUES "
+               "('3','Martin','','01/12/2026','','','','Non','Non','Non','','','','0,00 €');"
+               "INSERT INTO Invoices15 VALUES "
+               "('10','Durand','','02/12/2026','','','','Oui','Non','Non','','','','0,00 €');"
+               "INSERT INTO Quotes15 VALUES ('5','Bernard','1 allée "
+               "Verte','20/11/2026','06','','b@exemple.fr','Oui','Non',"
+               "  'Ce devis a une durée de 30 jours','',"
+               "  'A7'||char(13,10)||'Câble 2 m'||char(13,10)||'2'||char(13,10)||'4,99 "
+               "€'||char(13,10)||'9,98 €'||char(13,10)"
+               "  ||'11,98 €'||char(13,10)||'20,00'||char(13,10),'11,98 €');"
+               "INSERT INTO Quotes15 VALUES "
+               "('6','Roux','','21/11/2026','','','','Non','Oui','','','','0,00 €');");
+}
 
 // Fills the line-item dialog with a code (looked up), a quantity and, when given, a
 // price and a rate, then confirms it.
@@ -94,7 +96,7 @@ class DocumentCommandsTest : public QObject, public testing::WindowFixture {
     }
 
 private Q_SLOTS:
-    void init() { freshDatabase(QStringLiteral("documents.vtdb"), fixtureSql); }
+    void init() { freshDatabase(QStringLiteral("documents.vtdb"), fixtureSql()); }
 
     void cleanup() { finish(); }
 

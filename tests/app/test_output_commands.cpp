@@ -31,10 +31,11 @@ Q_DECLARE_METATYPE(lists::Folder)
 
 namespace {
 
-const QString tables =
-    testing::companyTablesSql() +
-    QStringLiteral("INSERT INTO Settings15 VALUES ('Menuiserie Garnier','1 rue du "
-                   "Bois','','','','','€','20,00','','2','5,50');");
+QString tables() {
+    return testing::companyTablesSql() +
+           QStringLiteral("INSERT INTO Settings15 VALUES ('Menuiserie Garnier','1 rue du "
+                          "Bois','','','','','€','20,00','','2','5,50');");
+}
 
 // One line as the dialogs store it: unit price and net `net`, gross `gross`.
 QString item(const QString& net, const QString& rate, const QString& gross) {
@@ -91,7 +92,7 @@ private Q_SLOTS:
 
     void init() {
         freshDatabase(QStringLiteral("sortie.vtdb"),
-                      tables +
+                      tables() +
                           invoiceRow("7", "Dupont SARL", "compta@dupont.fr",
                                      item("100,00 €", "20,00", "120,00 €") + "||" +
                                          item("50,00 €", "5,50", "52,75 €")) +

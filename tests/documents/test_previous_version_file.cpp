@@ -19,13 +19,10 @@ using namespace vantrel::documents;
 
 namespace {
 
-// The sample company with every table of the previous version.
+// The sample company with a row in every table of the previous version.
 QString previousVersionSql() {
     return testing::sampleCompanySql() +
-           "CREATE TABLE Informations20 (Include_infos_check TEXT,Siret TEXT,Rcs TEXT,Naf TEXT,"
-           "Tvaintra TEXT );"
            "INSERT INTO Informations20 VALUES ('True','40448303000018','RCS Paris','4322A','');"
-           "CREATE TABLE Footer25 (Include_footer_check TEXT,Footer_text TEXT );"
            "INSERT INTO Footer25 VALUES ('False','');";
 }
 

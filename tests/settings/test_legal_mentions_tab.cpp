@@ -34,12 +34,13 @@ namespace {
 const QString formClass = QStringLiteral("vantrel::settings::TsettingsForm");
 
 // A company with its Siret and a two-line address, and no legal data yet.
-const QString fixtureSql =
-    testing::companyTablesSql() +
-    QStringLiteral(
-        "INSERT INTO Settings15 VALUES ('Garnier Rénovation','12 rue des Lilas'||char(13,10)||"
-        "'69400 Villefranche-sur-Saône','','','','','€','20,00','','2','5,50');"
-        "INSERT INTO Informations20 VALUES ('True','41235687500010','','','');");
+QString fixtureSql() {
+    return testing::companyTablesSql() +
+           QStringLiteral("INSERT INTO Settings15 VALUES ('Garnier Rénovation','12 rue des "
+                          "Lilas'||char(13,10)||"
+                          "'69400 Villefranche-sur-Saône','','','','','€','20,00','','2','5,50');"
+                          "INSERT INTO Informations20 VALUES ('True','41235687500010','','','');");
+}
 
 TsettingsForm& settingsForm(QDialog& dialog) {
     return static_cast<TsettingsForm&>(dialog);
@@ -65,7 +66,7 @@ class LegalMentionsTabTest : public QObject, public testing::WindowFixture {
 private Q_SLOTS:
     void init() {
         static int n = 0;
-        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql);
+        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql());
     }
 
     void cleanup() { finish(); }

@@ -29,16 +29,17 @@ namespace {
 
 const QString formClass = QStringLiteral("vantrel::settings::TsettingsForm");
 
-const QString fixtureSql =
-    testing::companyTablesSql() +
-    QStringLiteral("INSERT INTO Settings15 VALUES ('Plomberie "
-                   "Garnier','','','','','','€','20,00','','2','5,50');"
-                   "INSERT INTO Invoices15 VALUES "
-                   "('1','Dupont','','02/12/2026','','','','Oui','Non','Oui','','',"
-                   "  'A'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'100,00 "
-                   "€'||char(13,10)||'100,00 "
-                   "€'||char(13,10)"
-                   "  ||'120,00 €'||char(13,10)||'20,00'||char(13,10),'120,00 €');");
+QString fixtureSql() {
+    return testing::companyTablesSql() +
+           QStringLiteral("INSERT INTO Settings15 VALUES ('Plomberie "
+                          "Garnier','','','','','','€','20,00','','2','5,50');"
+                          "INSERT INTO Invoices15 VALUES "
+                          "('1','Dupont','','02/12/2026','','','','Oui','Non','Oui','','',"
+                          "  'A'||char(13,10)||'Pose'||char(13,10)||'1'||char(13,10)||'100,00 "
+                          "€'||char(13,10)||'100,00 "
+                          "€'||char(13,10)"
+                          "  ||'120,00 €'||char(13,10)||'20,00'||char(13,10),'120,00 €');");
+}
 
 TsettingsForm& settingsForm(QDialog& dialog) {
     return static_cast<TsettingsForm&>(dialog);
@@ -65,7 +66,7 @@ class SettingsCommandTest : public QObject, public testing::WindowFixture {
 private Q_SLOTS:
     void init() {
         static int n = 0;
-        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql);
+        freshDatabase(QStringLiteral("garnier%1.vtdb").arg(++n), fixtureSql());
     }
 
     void cleanup() { finish(); }
