@@ -119,7 +119,8 @@ TBackupForm::TBackupForm(const platform::Platform& platform, db::Connection& dqd
     platform::orderTabsByLayout(*this);
     layout->activate();
     constexpr int width = 460;
-    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height());
+    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                    : layout->sizeHint().height());
 
     connect(backup_, &QPushButton::clicked, this, &TBackupForm::BackupButtonClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -152,9 +153,13 @@ void TBackupForm::done(int result) {
     QDialog::done(result);
 }
 
-bool TBackupForm::showAtExit() const { return showAtExit_->isChecked(); }
+bool TBackupForm::showAtExit() const {
+    return showAtExit_->isChecked();
+}
 
-QString TBackupForm::sourcePath() const { return sourceText_; }
+QString TBackupForm::sourcePath() const {
+    return sourceText_;
+}
 
 void TBackupForm::mnbackupClick() {
     sourceText_ = dqd_.path();
@@ -194,6 +199,15 @@ void TBackupForm::reconnect(const QString& database, db::Connection::Access acce
     }
 }
 
+std::function<void(const QString&)> TBackupForm::beforeTestOn(platform::WorkSteps& steps) const {
+    if (!beforeTest_)
+        return {};
+    // The archive is written off the windows' thread; the hook may look at the dialog.
+    return [this, &steps](const QString& written) {
+        steps.onWindowThread([&] { beforeTest_(written); });
+    };
+}
+
 void TBackupForm::BackupButtonClick() {
     if (dest_->text().trimmed().isEmpty()) {
         platform_.prompts.warning(messages::noDestination);
@@ -225,14 +239,23 @@ void TBackupForm::BackupButtonClick() {
         ButtonsOff off(backup_, close_);
         try {
             createFolders(archive);
-            const ArchiveTest test = writeTestedArchive(database, archive, beforeTest_);
+            ArchiveTest test = ArchiveTest::Failed;
+            platform_.progress.run(
+                {messages::backupTitle, messages::backupProgress}, [&](platform::WorkSteps& steps) {
+                    test = writeTestedArchive(
+                        database, archive, beforeTestOn(steps),
+                        [&steps](qint64 done, qint64 total) { return steps.report(done, total); });
+                });
             busy.release();
             off.restore();
             if (test == ArchiveTest::Failed)
                 platform_.prompts.error(messages::archiveTestFailed);
+            else if (test == ArchiveTest::Cancelled)
+                platform_.prompts.information(messages::backupCancelled);
             else
                 platform_.prompts.information(messages::backupDone);
-            finished = true;
+            // A stopped backup leaves the dialog open, so that it can be run again.
+            finished = test != ArchiveTest::Cancelled;
         } catch (const std::exception& error) {
             busy.release();
             off.restore();
