@@ -244,7 +244,11 @@ void TBackupForm::BackupButtonClick() {
                 {messages::backupTitle, messages::backupProgress}, [&](platform::WorkSteps& steps) {
                     test = writeTestedArchive(
                         database, archive, beforeTestOn(steps),
-                        [&steps](qint64 done, qint64 total) { return steps.report(done, total); });
+                        // The engine counts the database's bytes twice, written and then
+                        // tested; the user sees the size of the database, gone through once.
+                        [&steps](qint64 done, qint64 total) {
+                            return steps.report(done / 2, total / 2);
+                        });
                 });
             busy.release();
             off.restore();

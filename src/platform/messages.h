@@ -6,6 +6,8 @@ namespace vantrel::platform::messages {
 
 // The progress dialog.
 inline const QString cancelButton = QStringLiteral("Annuler");
+// The share done inside the bar, with the space French puts before "%".
+inline const QString percentDone = QStringLiteral("%p\u00A0%");
 inline const QString cancelling = QStringLiteral("Annulation en cours...");
 inline const QString kilobytes = QStringLiteral("Ko");
 inline const QString megabytes = QStringLiteral("Mo");

@@ -28,6 +28,7 @@ ProgressDialog::ProgressDialog(const ProgressRequest& request, QWidget* parent)
     text_->setWordWrap(true);
     bar_ = new QProgressBar(this);
     bar_->setRange(0, barSteps);
+    bar_->setFormat(messages::percentDone);
     bar_->setValue(0);
     amount_ = new QLabel(this);
     cancel_ = new QPushButton(messages::cancelButton, this);

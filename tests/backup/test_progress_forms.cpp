@@ -145,8 +145,9 @@ private Q_SLOTS:
         test.reset();
     }
 
-    // Run to its end, the backup shows its amounts up to twice the database's size (written,
-    // then tested), says it is done and closes; the archive holds the database.
+    // Run to its end, the backup shows its amounts up to the database's size (its bytes
+    // written and then tested, shown as one pass), says it is done and closes; the
+    // archive holds the database.
     void completedBackupReachesTheTotal() {
         const QString archive = QDir(work).filePath(QStringLiteral("Dupont.vtbk"));
         backup::TBackupForm form(test->platform(), *dqd);
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(test->prompts.texts(), QStringList{messages::backupDone});
         const qint64 size = QFileInfo(database).size();
         QVERIFY(seen.steps.size() > 10);
-        QCOMPARE(seen.steps.last(), std::make_pair(2 * size, 2 * size));
+        QCOMPARE(seen.steps.last(), std::make_pair(size, size));
         const QRegularExpression whole(QStringLiteral("^(\\d+,\\d Mo) sur \\1$"));
         QVERIFY2(whole.match(seen.amounts.last()).hasMatch(), qPrintable(seen.amounts.last()));
         QCOMPARE(seen.lastBarValue, 1000);
