@@ -31,16 +31,6 @@ namespace {
 const QString backupClass = QStringLiteral("vantrel::backup::TBackupForm");
 const QString extractClass = QStringLiteral("vantrel::backup::TExtractBackupForm");
 
-// Every file of a folder with its content, to compare a folder before and after.
-QMap<QString, QByteArray> folderContents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        contents.insert(entry.fileName(), testing::fileBytes(entry.filePath()));
-    return contents;
-}
-
 // The archive's single entry, extracted to bytes.
 QByteArray onlyEntry(const QString& archive) {
     platform::ZipReader reader(archive);
@@ -200,7 +190,7 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("PK the backup of yesterday");
         }
-        const QMap<QString, QByteArray> before = folderContents(work);
+        const QMap<QString, QByteArray> before = testing::folderContents(work);
         const QByteArray data = testing::fileBytes(database);
 
         backup::TBackupForm form(test->platform(), *dqd);
@@ -213,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(test->prompts.texts().last(), messages::backupCancelled);
         QCOMPARE(seen.steps.size(), stopAt);
         QCOMPARE(seen.result, int(QDialog::Rejected));
-        QCOMPARE(folderContents(work), before);
+        QCOMPARE(testing::folderContents(work), before);
         QCOMPARE(testing::fileBytes(database), data);
         QVERIFY(dqd->isOpen());
         QCOMPARE(dqd->path(), database);
@@ -238,7 +228,7 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("PK the backup of yesterday");
         }
-        const QMap<QString, QByteArray> before = folderContents(work);
+        const QMap<QString, QByteArray> before = testing::folderContents(work);
         backup::TBackupForm form(test->platform(), *dqd);
         form.setBeforeArchiveTest([](const QString&) {
             throw Error(QStringLiteral("Le disque de destination est plein."));
@@ -251,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(test->prompts.texts().last(),
                  QStringLiteral("Le disque de destination est plein."));
         QVERIFY(seen.shown);
-        QCOMPARE(folderContents(work), before);
+        QCOMPARE(testing::folderContents(work), before);
         QVERIFY(dqd->isOpen());
     }
 
@@ -287,7 +277,7 @@ private Q_SLOTS:
         extract(form, archive, destination);
         QCOMPARE(test->prompts.texts().last(), messages::extractCancelled);
         QCOMPARE(seen.steps.size(), stopAt);
-        QVERIFY(folderContents(work).isEmpty());
+        QVERIFY(testing::folderContents(work).isEmpty());
     }
 
     // An archive that cannot be read: the error reaches the "Erreur" box with the dialog
@@ -307,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(seen.shown);
         QCOMPARE(test->prompts.shown.last().kind, PromptKind::Error);
         QVERIFY(!test->prompts.texts().last().isEmpty());
-        QVERIFY(folderContents(work).isEmpty());
+        QVERIFY(testing::folderContents(work).isEmpty());
     }
 };
 
