@@ -98,7 +98,7 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
     }
     try {
         if (!readOnly_) {
-            db::Create_Tables(dqd, platform_.prompts);
+            db::Create_Tables(dqd, platform_.prompts, platform_.progress);
         } else if (!db::useReadOnly(dqd)) {
             // Making the tables or upgrading would write: the file is not opened at all.
             busy.release();
@@ -119,6 +119,12 @@ TMainForm::OpenResult TMainForm::okbtnClick(const QString& path) {
         updateActions();
         status();
         rememberPath(path);
+    } catch (const db::UpgradeCancelled& cancelled) {
+        // Stopped by the user: the file is as it was, and not opened.
+        busy.release();
+        ClosedbClick();
+        platform_.prompts.information(cancelled.message());
+        return OpenResult::Cancelled;
     } catch (const Error& error) {
         // A file the engine cannot work with (not a database, a failed upgrade) is not
         // left half-open: the window goes back to its no-database state.

@@ -198,6 +198,15 @@ void TBackupForm::reconnect(const QString& database, db::Connection::Access acce
     }
 }
 
+std::function<void(const QString&)> TBackupForm::beforeTestOn(platform::WorkSteps& steps) const {
+    if (!beforeTest_)
+        return {};
+    // The archive is written off the windows' thread; the hook may look at the dialog.
+    return [this, &steps](const QString& written) {
+        steps.onWindowThread([&] { beforeTest_(written); });
+    };
+}
+
 void TBackupForm::BackupButtonClick() {
     if (dest_->text().trimmed().isEmpty()) {
         platform_.prompts.warning(messages::noDestination);
@@ -229,14 +238,27 @@ void TBackupForm::BackupButtonClick() {
         ButtonsOff off(backup_, close_);
         try {
             createFolders(archive);
-            const ArchiveTest test = writeTestedArchive(database, archive, beforeTest_);
+            ArchiveTest test = ArchiveTest::Failed;
+            platform_.progress.run(
+                {messages::backupTitle, messages::backupProgress}, [&](platform::WorkSteps& steps) {
+                    test = writeTestedArchive(
+                        database, archive, beforeTestOn(steps),
+                        // The engine counts the database's bytes twice, written and then
+                        // tested; the user sees the size of the database, gone through once.
+                        [&steps](qint64 done, qint64 total) {
+                            return steps.report(done / 2, total / 2);
+                        });
+                });
             busy.release();
             off.restore();
             if (test == ArchiveTest::Failed)
                 platform_.prompts.error(messages::archiveTestFailed);
+            else if (test == ArchiveTest::Cancelled)
+                platform_.prompts.information(messages::backupCancelled);
             else
                 platform_.prompts.information(messages::backupDone);
-            finished = true;
+            // A stopped backup leaves the dialog open, so that it can be run again.
+            finished = test != ArchiveTest::Cancelled;
         } catch (const std::exception& error) {
             busy.release();
             off.restore();

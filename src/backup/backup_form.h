@@ -51,7 +51,9 @@ public:
 
     // Runs on the written archive before it is tested (lets a test damage it, or look
     // at the dialog while the work goes on).
-    void setBeforeArchiveTest(std::function<void(const QString&)> hook) { beforeTest_ = std::move(hook); }
+    void setBeforeArchiveTest(std::function<void(const QString&)> hook) {
+        beforeTest_ = std::move(hook);
+    }
 
     void done(int result) override; // stores the options whenever the dialog closes
 
@@ -59,6 +61,7 @@ private:
     void loadSettings();
     void saveSettings();
     void reconnect(const QString& database, db::Connection::Access access);
+    std::function<void(const QString&)> beforeTestOn(platform::WorkSteps& steps) const;
 
     platform::Platform platform_;
     db::Connection& dqd_;

@@ -24,8 +24,8 @@ QPushButton* browseButton(QWidget* parent) {
     return button;
 }
 
-QGroupBox* pathGroup(const QString& title, const QString& label, QLineEdit* field, QPushButton* browse,
-                     QWidget* parent) {
+QGroupBox* pathGroup(const QString& title, const QString& label, QLineEdit* field,
+                     QPushButton* browse, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     field->setParent(box);
     browse->setParent(box);
@@ -52,9 +52,10 @@ TExtractBackupForm::TExtractBackupForm(const platform::Platform& platform, QWidg
     sourceBrowse_ = browseButton(nullptr);
     destination_ = new QLineEdit;
     destinationBrowse_ = browseButton(nullptr);
-    QGroupBox* sourceBox = pathGroup(messages::sourceGroup, messages::backupFileLabel, source_, sourceBrowse_, this);
-    QGroupBox* destinationBox = pathGroup(messages::destinationGroup, messages::saveDatabaseAsLabel, destination_,
-                                          destinationBrowse_, this);
+    QGroupBox* sourceBox =
+        pathGroup(messages::sourceGroup, messages::backupFileLabel, source_, sourceBrowse_, this);
+    QGroupBox* destinationBox = pathGroup(messages::destinationGroup, messages::saveDatabaseAsLabel,
+                                          destination_, destinationBrowse_, this);
 
     extract_ = new QPushButton(messages::extractButton, this);
     extract_->setDefault(true);
@@ -73,12 +74,14 @@ TExtractBackupForm::TExtractBackupForm(const platform::Platform& platform, QWidg
     platform::orderTabsByLayout(*this);
     layout->activate();
     constexpr int width = 460;
-    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height());
+    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                    : layout->sizeHint().height());
 
     connect(extract_, &QPushButton::clicked, this, &TExtractBackupForm::ExtractButtonClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(sourceBrowse_, &QPushButton::clicked, this, &TExtractBackupForm::browseSourceClick);
-    connect(destinationBrowse_, &QPushButton::clicked, this, &TExtractBackupForm::browseDestinationClick);
+    connect(destinationBrowse_, &QPushButton::clicked, this,
+            &TExtractBackupForm::browseDestinationClick);
 }
 
 void TExtractBackupForm::mnextractbackupClick() {
@@ -128,8 +131,16 @@ void TExtractBackupForm::ExtractButtonClick() {
         extract_->setEnabled(false);
         close_->setEnabled(false);
         QString failure;
+        bool extracted = false;
         try {
-            extractArchive(source, destination);
+            platform_.progress.run({messages::extractTitle, messages::extractProgress},
+                                   [&](platform::WorkSteps& steps) {
+                                       extracted =
+                                           extractArchive(source, destination,
+                                                          [&steps](qint64 done, qint64 total) {
+                                                              return steps.report(done, total);
+                                                          });
+                                   });
         } catch (const std::exception& error) {
             failure = shownText(error);
         }
@@ -138,6 +149,10 @@ void TExtractBackupForm::ExtractButtonClick() {
         close_->setEnabled(true);
         if (!failure.isEmpty()) {
             prompts.error(failure);
+            return;
+        }
+        if (!extracted) {
+            prompts.information(messages::extractCancelled);
             return;
         }
     }

@@ -33,6 +33,12 @@ inline const QString cannotCreateFolder = QStringLiteral("Impossible de créer l
 inline const QString archiveTestFailed =
     QStringLiteral("Une erreur s'est produite dans le fichier de sauvegarde.");
 inline const QString backupDone = QStringLiteral("Sauvegarde effectuée avec succès.");
+// The progress dialog of a backup, and the end of one the user stopped: nothing was
+// written and an archive already at the destination is kept as it was.
+inline const QString backupProgress =
+    QStringLiteral("Sauvegarde de la base de données en cours...");
+inline const QString backupCancelled =
+    QStringLiteral("Sauvegarde annulée. Aucun fichier n'a été modifié.");
 // Backing up onto the open database itself would put the archive in place of the data.
 inline const QString destinationIsDatabase =
     QStringLiteral("Le fichier de destination est la base de données ouverte. Veuillez indiquer un "
@@ -69,6 +75,10 @@ inline const QString destinationExists = QStringLiteral(
     "Le fichier de destination existe. Veuillez soit indiquer un nom de fichier inexistant, soit "
     "renommer le fichier existant.");
 inline const QString extractDone = QStringLiteral("Opération terminée.");
+inline const QString extractProgress =
+    QStringLiteral("Extraction de la base de données en cours...");
+inline const QString extractCancelled =
+    QStringLiteral("Extraction annulée. Aucun fichier n'a été créé.");
 // An archive without any entry would otherwise end with "Opération terminée." and no file.
 inline const QString emptyArchive =
     QStringLiteral("La sauvegarde ne contient aucune base de données.");

@@ -9,6 +9,14 @@ inline const QString upgradeNotice =
                    "antérieure pour pouvoir utiliser les nouvelles fonctionnalités de cette version.\r\r"
                    "Veuillez ne pas utiliser l'ancienne version pour ouvrir cette base de données.");
 
+// The progress of the upgrade, and its end when the user stopped it.
+inline const QString upgradeTitle = QStringLiteral("Mise à jour de la base de données");
+inline const QString upgradeProgress =
+    QStringLiteral("Mise à jour des factures et des devis en cours...");
+inline const QString upgradeCancelled =
+    QStringLiteral("La mise à jour de la base de données a été annulée. Le fichier n'a pas été "
+                   "modifié ; il sera mis à jour à sa prochaine ouverture.");
+
 inline const QString keepFileNote = QStringLiteral(
     "Veuillez garder précieusement le fichier de base de données sur laquelle vous travaillez car il contient "
     "toutes vos données. Veuillez aussi vous souvenir de son chemin.");

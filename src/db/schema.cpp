@@ -5,9 +5,11 @@
 #include "db/line_item_upgrade.h"
 #include "db/messages.h"
 #include "db/table_names.h"
+#include "platform/progress_runner.h"
 #include "platform/prompts.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace vantrel::db {
 namespace {
@@ -56,9 +58,6 @@ QString sqlValue(const QString& value) {
     return QLatin1Char('\'') + gvs(value) + QLatin1Char('\'');
 }
 
-// Copies the documents of an old table into the new one, each row by itself with its
-// line items rewritten, so that two old documents of the same number stay two
-// documents with their own items.
 // Every current table the file lacks, the stamp's table included.
 void createCurrentTables(Connection& dqd) {
     for (const QString& statement : currentTableStatements())
@@ -66,8 +65,12 @@ void createCurrentTables(Connection& dqd) {
     createLegalTables(dqd);
 }
 
-void copyDocuments(Connection& dqd, const QString& oldTable, const QString& newTable,
-                   int articlesColumn) {
+// Copies the documents of an old table into the new one, each row by itself with its
+// line items rewritten, so that two old documents of the same number stay two
+// documents with their own items. `copied` is asked after each document; false stops
+// the copy there.
+bool copyDocuments(Connection& dqd, const QString& oldTable, const QString& newTable,
+                   int articlesColumn, const std::function<bool()>& copied) {
     const QList<QStringList> rows = dqd.query(QStringLiteral("SELECT * FROM %1;").arg(oldTable));
     for (QStringList row : rows) {
         if (articlesColumn < row.size() && !row[articlesColumn].isNull())
@@ -77,18 +80,35 @@ void copyDocuments(Connection& dqd, const QString& oldTable, const QString& newT
             values << sqlValue(value);
         dqd.exec(QStringLiteral("INSERT INTO %1 VALUES (%2);")
                      .arg(newTable, values.join(QLatin1Char(','))));
+        if (!copied())
+            return false;
     }
+    return true;
 }
 
-void upgradeFromPrevious(Connection& dqd) {
+qint64 rowCount(Connection& dqd, const QString& table) {
+    return dqd.scalar(QStringLiteral("SELECT count(*) FROM %1;").arg(table))
+        .value_or(QString())
+        .toLongLong();
+}
+
+// False when the user stopped it; the caller's transaction then undoes what was done.
+bool upgradeFromPrevious(Connection& dqd, platform::WorkSteps& steps) {
     dqd.exec(
         QStringLiteral("INSERT INTO %1 (Nom, Adresse, Email, Telephone, Fax, Siteweb, monnaie, "
                        "taux, logo) SELECT * FROM %2;")
             .arg(tables::settings, tables::previousSettings));
     dqd.exec(QStringLiteral("UPDATE %1 SET Decimals = '2';").arg(tables::settings));
     dqd.exec(QStringLiteral("UPDATE %1 SET Taux2 = '5,5';").arg(tables::settings));
-    copyDocuments(dqd, tables::previousInvoices, tables::invoices, 12);
-    copyDocuments(dqd, tables::previousQuotes, tables::quotes, 11);
+    // The documents are what takes long in a large file: the progress counts them.
+    const qint64 total =
+        rowCount(dqd, tables::previousInvoices) + rowCount(dqd, tables::previousQuotes);
+    qint64 done = 0;
+    const auto copied = [&] { return steps.report(++done, total); };
+    if (!steps.report(0, total) ||
+        !copyDocuments(dqd, tables::previousInvoices, tables::invoices, 12, copied) ||
+        !copyDocuments(dqd, tables::previousQuotes, tables::quotes, 11, copied))
+        return false;
     dqd.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2;")
                  .arg(tables::customers, tables::previousCustomers));
     dqd.exec(QStringLiteral("INSERT INTO %1 (Code, description, price, quantity) SELECT * FROM %2;")
@@ -96,6 +116,7 @@ void upgradeFromPrevious(Connection& dqd) {
     dqd.exec(QStringLiteral("UPDATE %1 SET Vat = '").arg(tables::articles) + gvs(getvatrate(dqd)) +
              QStringLiteral("';"));
     set_db_version(dqd, currentVersion);
+    return true;
 }
 
 } // namespace
@@ -147,14 +168,29 @@ bool useReadOnly(Connection& dqd) {
     return true;
 }
 
+UpgradeCancelled::UpgradeCancelled() : Error(messages::upgradeCancelled) {}
+
 void Create_Tables(Connection& dqd, platform::Prompts& prompts) {
+    platform::DirectProgressRunner direct;
+    Create_Tables(dqd, prompts, direct);
+}
+
+void Create_Tables(Connection& dqd, platform::Prompts& prompts,
+                   platform::ProgressRunner& progress) {
     Transaction transaction(dqd);
     createCurrentTables(dqd);
     if (!dqd.scalar(selectVersion))
         set_db_version(dqd, previousVersion);
     if (get_db_version(dqd) == previousVersion) {
         prompts.information(messages::upgradeNotice);
-        upgradeFromPrevious(dqd);
+        // The connection passes to the work's thread while this one only shows the
+        // progress: it is used by one thread at a time.
+        bool upgraded = false;
+        progress.run(
+            {messages::upgradeTitle, messages::upgradeProgress, platform::ProgressUnit::Items},
+            [&](platform::WorkSteps& steps) { upgraded = upgradeFromPrevious(dqd, steps); });
+        if (!upgraded)
+            throw UpgradeCancelled(); // the transaction rolls back: the file stays as it was
     }
     transaction.commit();
 }

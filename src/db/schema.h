@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error.h"
 #include "db/connection.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 
 namespace vantrel::platform {
 class Prompts;
-}
+class ProgressRunner;
+} // namespace vantrel::platform
 
 namespace vantrel::db {
 
@@ -18,7 +20,18 @@ inline const QString previousVersion = QStringLiteral("vantr10");
 // generation up to date, after telling the user. The whole step runs in one
 // transaction: when any statement fails, the engine's error is thrown and the file is
 // left exactly as it was, so that the next opening can run it again cleanly.
+// The upgrade of a file of the previous generation runs through `progress`, which shows
+// the documents copied and lets the user stop it: the transaction is then rolled back
+// and UpgradeCancelled thrown, the file left as it was, to be upgraded at a later
+// opening. Without `progress`, the upgrade runs on the caller's thread to its end.
+void Create_Tables(Connection& dqd, platform::Prompts& prompts, platform::ProgressRunner& progress);
 void Create_Tables(Connection& dqd, platform::Prompts& prompts);
+
+// The user stopped the upgrade of a file of the previous generation.
+class UpgradeCancelled : public Error {
+public:
+    UpgradeCancelled();
+};
 
 // For a file that can only be read: false when it needs the upgrade (or its stamp),
 // which would write to it. Otherwise every current table the file lacks is made as an

@@ -23,7 +23,9 @@ struct BackgroundTotals::Batch {
     std::vector<QString> totals; // filled by compute()
     std::exception_ptr error;    // the first row's conversion error, if any
 
-    Batch() { bytes.reserve(batchRows * 512); } // the usual blocks fit without a copy
+    // A batch after the first one is sized like the one before it, so that a long list's
+    // blocks are copied once; a short list sets nothing aside.
+    explicit Batch(size_t expectedBytes) { bytes.reserve(expectedBytes); }
 
     void add(QByteArrayView block) {
         if (!block.data()) {
@@ -115,10 +117,12 @@ BackgroundTotals::~BackgroundTotals() = default;
 
 void BackgroundTotals::add(QByteArrayView block) {
     if (!filling_)
-        filling_ = std::make_unique<Batch>();
+        filling_ = std::make_unique<Batch>(lastBatchBytes_);
     filling_->add(block);
-    if (filling_->ends.size() == batchRows)
+    if (filling_->ends.size() == batchRows) {
+        lastBatchBytes_ = filling_->bytes.size();
         hand(std::move(filling_));
+    }
 }
 
 void BackgroundTotals::hand(std::unique_ptr<Batch> batch) {

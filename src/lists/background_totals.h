@@ -41,6 +41,7 @@ private:
 
     MoneyFormat money_;
     std::unique_ptr<Batch> filling_;
+    size_t lastBatchBytes_ = 0;                  // the blocks' size in the last full batch
     std::vector<std::unique_ptr<Batch>> handed_; // in row order, done once finished
     std::unique_ptr<Worker> worker_;
 };

@@ -5,7 +5,7 @@ namespace vantrel::platform {
 DesktopPlatform::DesktopPlatform() = default;
 
 Platform DesktopPlatform::platform() {
-    return {prompts_, modal_, registry_, shell_, clock_, printers_};
+    return {prompts_, modal_, registry_, shell_, clock_, printers_, progress_};
 }
 
 } // namespace vantrel::platform

@@ -3,6 +3,7 @@
 #include "platform/desktop_prompts.h"
 #include "platform/ini_registry.h"
 #include "platform/platform.h"
+#include "platform/thread_progress_runner.h"
 
 namespace vantrel::platform {
 
@@ -20,6 +21,7 @@ private:
     DesktopShell shell_;
     SystemClock clock_;
     SystemPrinters printers_;
+    ThreadProgressRunner progress_{modal_};
 };
 
 } // namespace vantrel::platform

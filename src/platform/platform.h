@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/modal_runner.h"
 #include "platform/printers.h"
+#include "platform/progress_runner.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -18,6 +19,7 @@ struct Platform {
     Shell& shell;
     Clock& clock;
     Printers& printers;
+    ProgressRunner& progress;
 };
 
 } // namespace vantrel::platform

@@ -134,8 +134,15 @@ QImage readPictureFile(const QString& path, QString& error) {
         return {};
     }
     QImage picture = reader.read();
-    if (!picture.isNull())
+    if (!picture.isNull()) {
+        // Some readers announce another size than the one they read (a GIF its first
+        // frame, then the whole screen): the picture read is held to the same limit.
+        if (tooLarge(picture.size())) {
+            error = messages::pictureTooLarge(picture.width(), picture.height());
+            return {};
+        }
         return picture;
+    }
     error = reader.errorString();
     if (path.endsWith(QStringLiteral(".tga"), Qt::CaseInsensitive)) {
         QFile file(path);

@@ -5,10 +5,12 @@
 #include "app/registry_keys.h"
 #include "app/window_fixture.h"
 #include "app/work_area.h"
+#include "db/messages.h"
 #include "db/open_database_form.h"
 #include "db/registry_keys.h"
 #include "db/schema.h"
 #include "db/table_names.h"
+#include "support/progress_script.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
 
@@ -258,8 +260,9 @@ private Q_SLOTS:
                  QStringLiteral("vantr99\n"));
     }
 
-    void openingAnOldDatabaseUpgradesIt() {
-        const QString file = path(QStringLiteral("ancienne.vtdb"));
+    // A file of the previous generation, without documents unless asked.
+    QString oldDatabase(const QString& name, const QString& documents = {}) {
+        const QString file = path(name);
         testing::sqlite3Cli(
             file,
             QStringLiteral(
@@ -275,7 +278,13 @@ private Q_SLOTS:
                 "Printed TEXT,Invoiced TEXT,Bottom TEXT,Notes TEXT,Articles TEXT,Total TEXT);"
                 "CREATE TABLE Customers (Account TEXT,Customer TEXT,Address TEXT,Tel TEXT,Fax "
                 "TEXT,Email TEXT,Notes TEXT);"
-                "CREATE TABLE Articles (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT);"));
+                "CREATE TABLE Articles (Code TEXT,Description TEXT,Price TEXT,Quantity TEXT);") +
+                documents);
+        return file;
+    }
+
+    void openingAnOldDatabaseUpgradesIt() {
+        const QString file = oldDatabase(QStringLiteral("ancienne.vtdb"));
         test->modal.once(openFormClass,
                          [](QDialog& dialog) { dialog.done(db::TOpendatabaseFrm::OpenOther); });
         test->prompts.expectFile(PromptKind::OpenFile, file);
@@ -289,6 +298,36 @@ private Q_SLOTS:
                  QStringLiteral("Menuiserie d'Antan"));
         QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")),
                  QStringLiteral("vantr15\n"));
+    }
+
+    // "Annuler" in the upgrade's progress dialog: the opening stops with its message, the
+    // window has no database, and the file is as it was and not remembered. The next
+    // opening upgrades it.
+    void cancellingTheUpgradeStopsTheOpening() {
+        const QString file = oldDatabase(
+            QStringLiteral("ancienne.vtdb"),
+            QStringLiteral("INSERT INTO Invoices (Num, Articles) VALUES ('1', 'P1\r\nPose\r\n1\r\n"
+                           "10,00 €\r\n10,00 €\r\n12,00 €\r\n'), ('2', NULL), ('3', NULL);"));
+        const QByteArray before = testing::fileBytes(file);
+        test->progress.setDelay(std::chrono::milliseconds(0));
+        testing::ProgressSeen seen;
+        testing::runProgressDialog(test->modal, seen, 2);
+        test->prompts.expect(PromptKind::Information).expect(PromptKind::Information);
+        QCOMPARE(window->okbtnClick(file), app::TMainForm::OpenResult::Cancelled);
+        QCOMPARE(test->prompts.texts().last(), db::messages::upgradeCancelled);
+        QCOMPARE(seen.steps.size(), 2);
+        verifyNoDatabase();
+        QCOMPARE(remembered(*test, 1), QString());
+        QCOMPARE(testing::fileBytes(file), before);
+
+        test->progress.setDelay(std::chrono::hours(24));
+        test->prompts.expect(PromptKind::Information);
+        QCOMPARE(window->okbtnClick(file), app::TMainForm::OpenResult::Opened);
+        QVERIFY(window->hasDatabase());
+        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT VerNum FROM VerInfo;")),
+                 QStringLiteral("vantr15\n"));
+        QCOMPARE(testing::sqlite3Cli(file, QStringLiteral("SELECT count(*) FROM Invoices15;")),
+                 QStringLiteral("3\n"));
     }
 
     void createRefusesAnExistingFileAndCancelLeavesNoDatabase() {

@@ -29,16 +29,6 @@ struct Steps {
     }
 };
 
-// Every file of a folder with its content, to compare a folder before and after.
-QMap<QString, QByteArray> folderContents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        contents.insert(entry.fileName(), testing::fileBytes(entry.filePath()));
-    return contents;
-}
-
 // The steps worth stopping at for work that took `count` steps: the first, the second,
 // the middle, the one before the last and the last.
 QList<int> stopPoints(int count) {
@@ -125,7 +115,7 @@ private Q_SLOTS:
         const QString other = QDir(dir->path()).filePath(QStringLiteral("compte.vtbk"));
         QCOMPARE(backup::writeTestedArchive(database, other, {}, counted.callback()),
                  backup::ArchiveTest::Passed);
-        const QMap<QString, QByteArray> before = folderContents(work);
+        const QMap<QString, QByteArray> before = testing::folderContents(work);
         const QList<int> points = stopPoints(int(counted.seen.size()));
         QVERIFY(points.size() >= 4);
         for (int stopAt : points) {
@@ -134,7 +124,7 @@ private Q_SLOTS:
             QCOMPARE(backup::writeTestedArchive(database, archive, {}, steps.callback()),
                      backup::ArchiveTest::Cancelled);
             QCOMPARE(steps.seen.size(), stopAt); // nothing is asked once stopped
-            QVERIFY2(folderContents(work) == before, qPrintable(QString::number(stopAt)));
+            QVERIFY2(testing::folderContents(work) == before, qPrintable(QString::number(stopAt)));
         }
         // The same backup let through replaces the archive.
         QCOMPARE(backup::writeTestedArchive(database, archive), backup::ArchiveTest::Passed);
@@ -154,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(testing::fileBytes(destination), testing::fileBytes(database));
         QVERIFY(QFile::remove(destination));
 
-        const QMap<QString, QByteArray> before = folderContents(work);
+        const QMap<QString, QByteArray> before = testing::folderContents(work);
         const QList<int> points = stopPoints(int(counted.seen.size()));
         QVERIFY(points.size() >= 3);
         for (int stopAt : points) {
@@ -162,7 +152,7 @@ private Q_SLOTS:
             steps.stopAt = stopAt;
             QVERIFY(!backup::extractArchive(archive, destination, steps.callback()));
             QCOMPARE(steps.seen.size(), stopAt);
-            QVERIFY2(folderContents(work) == before, qPrintable(QString::number(stopAt)));
+            QVERIFY2(testing::folderContents(work) == before, qPrintable(QString::number(stopAt)));
         }
     }
 
@@ -189,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!backup::extractArchive(archive, destination, stopInSecond));
         QCOMPARE(steps.seen.last().second, 2 * size);
         QVERIFY(steps.seen.last().first > size);
-        QVERIFY(folderContents(work).isEmpty());
+        QVERIFY(testing::folderContents(work).isEmpty());
     }
 };
 

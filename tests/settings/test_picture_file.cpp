@@ -96,6 +96,12 @@ private Q_SLOTS:
                              << QSize(65535, 65535);
         QTest::newRow("tga just over the limit")
             << "tga" << tgaHeader(8000, 8001, true) + QByteArray(64, '\xFF') << QSize(8000, 8001);
+        // Found by fuzzing: the reader announces the first frame's 6 x 772 pixels, then
+        // reads a screen just over the limit.
+        QTest::newRow("gif whose screen is larger than its frame")
+            << "gif"
+            << QByteArray::fromHex("474946001800851e012000ff002c00000000060004030808462c003b")
+            << QSize(7813, 8193);
     }
 
     void hugePicturesAreRefusedFromTheirHeader() {

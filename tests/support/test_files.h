@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ QString sqlite3Cli(const QString& databasePath, const QString& sql);
 
 // The bytes of a file, for before / after comparisons.
 QByteArray fileBytes(const QString& path);
+
+// Every file of a folder (hidden ones too) by name, with its bytes, to compare a folder
+// before and after.
+QMap<QString, QByteArray> folderContents(const QString& folder);
 
 // The folder of the built program (executable and companion files).
 QString binDir();

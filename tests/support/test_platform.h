@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/thread_progress_runner.h"
 #include "support/memory_registry.h"
 #include "support/scripted_modal_runner.h"
 #include "support/scripted_prompts.h"
@@ -19,7 +20,8 @@ public:
             nothingOpened();
     }
     // Answers at once: taken, or not as a desktop without a mail program answers.
-    void email(const platform::MailMessage& message, std::function<void(bool taken)> done) override {
+    void email(const platform::MailMessage& message,
+               std::function<void(bool taken)> done) override {
         emails << message;
         if (done)
             done(mails);
@@ -55,8 +57,13 @@ struct TestPlatform {
     RecordingShell shell;
     FixedClock clock;
     FixedPrinters printers;
+    // The real runner, whose dialog goes through the scripted modal runner. It waits a
+    // day before showing it, so that only a test that sets the delay to nothing meets it.
+    platform::ThreadProgressRunner progress{modal, std::chrono::hours(24)};
 
-    platform::Platform platform() { return {prompts, modal, registry, shell, clock, printers}; }
+    platform::Platform platform() {
+        return {prompts, modal, registry, shell, clock, printers, progress};
+    }
 };
 
 } // namespace vantrel::testing
