@@ -4,13 +4,12 @@
 #include "catalogue/messages.h"
 #include "core/money.h"
 #include "core/numbers.h"
-#include "platform/money_field.h"
-#include "platform/number_box.h"
 #include "platform/command_guard.h"
 #include "platform/dialog_parts.h"
+#include "platform/money_field.h"
+#include "platform/number_box.h"
 #include "platform/prompts.h"
 
-#include <optional>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace vantrel::catalogue {
 
@@ -67,7 +67,9 @@ TArtForm::TArtForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* par
     connect(vatButton_, &QToolButton::clicked, this, &TArtForm::Button1Click);
 }
 
-void TArtForm::setMoneyFormat(const MoneyFormat& format) { price_->setMoneyFormat(format.decimals, format.symbol); }
+void TArtForm::setMoneyFormat(const MoneyFormat& format) {
+    price_->setMoneyFormat(format.decimals, format.symbol);
+}
 
 void TArtForm::prepareNew(int number, const QString& rate1) {
     art_modifying = false;
@@ -93,8 +95,8 @@ void TArtForm::prepareModify(const Article& a) {
 }
 
 Article TArtForm::article() const {
-    return {getcode_from_artnum(code_->text()), description_->text(), price_->moneyText(), stock_->text(),
-            vat_->text()};
+    return {getcode_from_artnum(code_->text()), description_->text(), price_->moneyText(),
+            stock_->text(), vat_->text()};
 }
 
 bool TArtForm::numberAccepted() {

@@ -10,7 +10,6 @@
 #include "platform/number_box.h"
 #include "platform/prompts.h"
 
-#include <optional>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace vantrel::catalogue {
 
@@ -112,8 +112,13 @@ void Tcustform::prepareModify(const Customer& c) {
 }
 
 Customer Tcustform::customer() const {
-    return {getaccount_from_custnum(account_->text()), name_->text(), trimStored(platform::storedText(*address_)),
-            tel_->text(), fax_->text(), email_->text(), platform::storedText(*notes_)};
+    return {getaccount_from_custnum(account_->text()),
+            name_->text(),
+            trimStored(platform::storedText(*address_)),
+            tel_->text(),
+            fax_->text(),
+            email_->text(),
+            platform::storedText(*notes_)};
 }
 
 CustomerIdentity Tcustform::identity() const {

@@ -79,7 +79,9 @@ void PickWindow::setRows(const QList<QStringList>& rows) {
             list_->setItem(r, c, new QTableWidgetItem(rows[r][c]));
 }
 
-void PickWindow::placeBelow(const QWidget* anchor) { move(anchor->mapToGlobal(QPoint(0, anchor->height()))); }
+void PickWindow::placeBelow(const QWidget* anchor) {
+    move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
 
 void PickWindow::setListColour(const QColor& colour) {
     QPalette palette = list_->palette();
@@ -112,7 +114,8 @@ bool PickWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            chooseRow(list_->currentRow() >= 0 ? list_->currentRow() : (list_->rowCount() == 1 ? 0 : -1));
+            chooseRow(list_->currentRow() >= 0 ? list_->currentRow()
+                                               : (list_->rowCount() == 1 ? 0 : -1));
             return true;
         }
         if (watched == search_ && (key == Qt::Key_Down || key == Qt::Key_Up)) {

@@ -2,12 +2,20 @@
 
 namespace vantrel {
 
-QString flagWord(bool set) { return set ? QStringLiteral("Oui") : QStringLiteral("Non"); }
+QString flagWord(bool set) {
+    return set ? QStringLiteral("Oui") : QStringLiteral("Non");
+}
 
-bool isFlagSet(const QString& stored) { return stored == QLatin1String("Oui"); }
+bool isFlagSet(const QString& stored) {
+    return stored == QLatin1String("Oui");
+}
 
-QString settingsFlagWord(bool set) { return set ? QStringLiteral("True") : QStringLiteral("False"); }
+QString settingsFlagWord(bool set) {
+    return set ? QStringLiteral("True") : QStringLiteral("False");
+}
 
-bool isSettingsFlagSet(const QString& stored) { return stored == QLatin1String("True"); }
+bool isSettingsFlagSet(const QString& stored) {
+    return stored == QLatin1String("True");
+}
 
 } // namespace vantrel

@@ -6,7 +6,8 @@
 namespace vantrel::messages {
 
 inline const QString notAnInteger = QStringLiteral("''%s'' n'est pas une valeur entière valide");
-inline const QString notAFloat = QStringLiteral("'%s' n'est pas une valeur en virgule flottante correcte");
+inline const QString notAFloat =
+    QStringLiteral("'%s' n'est pas une valeur en virgule flottante correcte");
 inline const QString notADate = QStringLiteral("'%s' n'est pas une date correcte");
 
 // The message with the failed text in the place of %s.

@@ -7,9 +7,9 @@ namespace vantrel {
 // The money format in force: how every amount is written. One value, owned by the
 // main window and rebuilt by setcur from the company settings.
 struct MoneyFormat {
-    int decimals = 2;                    // 2, or 3 when the company asks for three
+    int decimals = 2;                     // 2, or 3 when the company asks for three
     QString symbol = QStringLiteral("€"); // may be empty: the text then ends with the blank
-    bool initial = true;                 // the format before any database was opened
+    bool initial = true;                  // the format before any database was opened
 
     // setcur's rule: three decimals when the decimals setting is exactly "3", else two.
     static MoneyFormat fromSettings(const QString& decimalsSetting, const QString& symbol);

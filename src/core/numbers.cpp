@@ -17,9 +17,13 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace vantrel {
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // strtold follows LC_NUMERIC, which Qt sets from the environment; the conversion itself
 // therefore runs in a private "C" locale and is handed a text with a full stop.

@@ -57,7 +57,9 @@ struct Statement {
 
 } // namespace
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 void Connection::connect(const QString& path, int flags) {
     close();
@@ -116,7 +118,8 @@ void Connection::fail(int code) const {
     throw engineError(db_, code);
 }
 
-void Connection::forEachRow(const QString& sql, const std::function<void(const QStringList&)>& row) {
+void Connection::forEachRow(const QString& sql,
+                            const std::function<void(const QStringList&)>& row) {
     if (!db_)
         throw Error(QStringLiteral("Base de données non connectée"));
     const QByteArray text = sql.toUtf8();
@@ -138,11 +141,13 @@ void Connection::forEachRow(const QString& sql, const std::function<void(const Q
             QStringList values;
             values.reserve(columns);
             for (int c = 0; c < columns; ++c) {
-                const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, c));
+                const auto* chars =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, c));
                 if (!chars)
                     values.append(QString());
                 else
-                    values.append(QString::fromUtf8(chars, sqlite3_column_bytes(statement.stmt, c)));
+                    values.append(
+                        QString::fromUtf8(chars, sqlite3_column_bytes(statement.stmt, c)));
             }
             row(values);
         }
@@ -151,7 +156,9 @@ void Connection::forEachRow(const QString& sql, const std::function<void(const Q
     }
 }
 
-void Connection::exec(const QString& sql) { forEachRow(sql, {}); }
+void Connection::exec(const QString& sql) {
+    forEachRow(sql, {});
+}
 
 QList<QStringList> Connection::query(const QString& sql) {
     QList<QStringList> rows;

@@ -56,6 +56,8 @@ void Tcurrentdbfrm::setPath(const QString& path) {
     close_->setFocus();
 }
 
-QString Tcurrentdbfrm::shownPath() const { return path_->toPlainText(); }
+QString Tcurrentdbfrm::shownPath() const {
+    return path_->toPlainText();
+}
 
 } // namespace vantrel::db

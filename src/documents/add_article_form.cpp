@@ -7,7 +7,6 @@
 #include "platform/money_field.h"
 #include "platform/number_box.h"
 
-#include <optional>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace vantrel::documents {
 
@@ -87,7 +87,9 @@ TAddArticleform::TAddArticleform(db::Connection& dqd, platform::Prompts& prompts
     });
 }
 
-void TAddArticleform::setMoneyFormat(const MoneyFormat& format) { price_->setMoneyFormat(format.decimals, format.symbol); }
+void TAddArticleform::setMoneyFormat(const MoneyFormat& format) {
+    price_->setMoneyFormat(format.decimals, format.symbol);
+}
 
 void TAddArticleform::setTint(const QColor& tint) {
     tint_ = tint;
@@ -133,7 +135,8 @@ LineItem TAddArticleform::lineItem(const MoneyFormat& format) const {
     const long double price = price_->amount(&ok);
     if (!ok)
         throwNotAFloat(price_->amountText());
-    return makeLineItem(code_->text(), description_->text(), quantity_->text(), price, vat_->text(), format);
+    return makeLineItem(code_->text(), description_->text(), quantity_->text(), price, vat_->text(),
+                        format);
 }
 
 void TAddArticleform::showEvent(QShowEvent* event) {

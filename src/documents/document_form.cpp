@@ -14,7 +14,6 @@
 #include "platform/tab_order.h"
 #include "settings/company_settings.h"
 
-#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +27,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace vantrel::documents {
 
@@ -41,10 +41,11 @@ struct ItemColumn {
     Qt::Alignment alignment;
 };
 // The rate travels with each line in a column of width 0.
-const ItemColumn itemColumns[] = {{"Code", 70, Qt::AlignLeft},         {"Déscription", 230, Qt::AlignLeft},
-                                  {"Quant.", 50, Qt::AlignRight},       {"Prix unit.", 85, Qt::AlignRight},
-                                  {"Net", 85, Qt::AlignRight},          {"+TVA", 85, Qt::AlignRight},
-                                  {"TVA %", 0, Qt::AlignRight}};
+const ItemColumn itemColumns[] = {
+    {"Code", 70, Qt::AlignLeft},    {"Déscription", 230, Qt::AlignLeft},
+    {"Quant.", 50, Qt::AlignRight}, {"Prix unit.", 85, Qt::AlignRight},
+    {"Net", 85, Qt::AlignRight},    {"+TVA", 85, Qt::AlignRight},
+    {"TVA %", 0, Qt::AlignRight}};
 
 QTreeWidgetItem* itemRow(const LineItem& item) {
     auto* row = new QTreeWidgetItem(item.fields());
@@ -55,9 +56,9 @@ QTreeWidgetItem* itemRow(const LineItem& item) {
 
 } // namespace
 
-TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, const QString& caption,
-                             const QString& numberLabel, const QColor& tint, const QStringList& bottomSuggestions,
-                             QWidget* parent)
+TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts,
+                             const QString& caption, const QString& numberLabel, const QColor& tint,
+                             const QStringList& bottomSuggestions, QWidget* parent)
     : platform::SavingDialog(prompts, parent), dqd_(dqd), prompts_(prompts), tint_(tint) {
     setWindowTitle(caption);
     setModal(true);
@@ -115,8 +116,9 @@ TDocumentForm::TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, co
     items_->setMinimumHeight(200);
 
     for (QWidget* f : {static_cast<QWidget*>(customer_), static_cast<QWidget*>(address_),
-                       static_cast<QWidget*>(date_), static_cast<QWidget*>(tel_), static_cast<QWidget*>(fax_),
-                       static_cast<QWidget*>(email_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(notes_)})
+                       static_cast<QWidget*>(date_), static_cast<QWidget*>(tel_),
+                       static_cast<QWidget*>(fax_), static_cast<QWidget*>(email_),
+                       static_cast<QWidget*>(bottom_), static_cast<QWidget*>(notes_)})
         platform::paintField(*f, tint);
     num_->setFieldColour(tint);
 
@@ -338,7 +340,8 @@ void TDocumentForm::showEvent(QShowEvent* event) {
 }
 
 TInvForm::TInvForm(db::Connection& dqd, platform::Prompts& prompts, QWidget* parent)
-    : TDocumentForm(dqd, prompts, QStringLiteral("Facture"), QStringLiteral("N° Fact. :"), invoiceTint,
+    : TDocumentForm(dqd, prompts, QStringLiteral("Facture"), QStringLiteral("N° Fact. :"),
+                    invoiceTint,
                     {QStringLiteral("Signature du client"),
                      QStringLiteral("Délai maximum de X jours pour le paiement. Merci."),
                      QStringLiteral("Paiement reçu avec remerciements")},
@@ -396,7 +399,8 @@ bool TInvForm::numberAccepted() {
         return true;
     if (!there_is_like_num(dqd_, ednum()->text()))
         return true;
-    prompts_.warning(modifying ? messages::invoiceNumberUsedOnModify : messages::invoiceNumberUsedOnNew);
+    prompts_.warning(modifying ? messages::invoiceNumberUsedOnModify
+                               : messages::invoiceNumberUsedOnNew);
     return false;
 }
 
@@ -409,9 +413,13 @@ Tquoteform::Tquoteform(db::Connection& dqd, platform::Prompts& prompts, QWidget*
     bottomLeft_->hide();
 }
 
-void Tquoteform::readFlags(const Document& d) { invoiced_->setChecked(d.paidOrInvoiced); }
+void Tquoteform::readFlags(const Document& d) {
+    invoiced_->setChecked(d.paidOrInvoiced);
+}
 
-void Tquoteform::writeFlags(Document& d) const { d.paidOrInvoiced = invoiced_->isChecked(); }
+void Tquoteform::writeFlags(Document& d) const {
+    d.paidOrInvoiced = invoiced_->isChecked();
+}
 
 bool Tquoteform::numberAccepted() {
     if (quote_modifying && toInteger(ednum()->text()) == selectedQuoteNumber)

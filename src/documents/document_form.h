@@ -40,8 +40,10 @@ class TDocumentForm : public platform::SavingDialog {
 public:
     // Edits one line through the line-item dialog: a new one when given nothing; the
     // finished line, or nothing when cancelled or refused.
-    using EditItem = std::function<std::optional<LineItem>(const std::optional<LineItem>& existing)>;
-    using PickCustomer = std::function<std::optional<catalogue::Contact>(QWidget* anchor, const QColor& tint)>;
+    using EditItem =
+        std::function<std::optional<LineItem>(const std::optional<LineItem>& existing)>;
+    using PickCustomer =
+        std::function<std::optional<catalogue::Contact>(QWidget* anchor, const QColor& tint)>;
 
     EditItem editItem;
     PickCustomer pickCustomer;
@@ -78,8 +80,9 @@ public:
     const QString& customerAccount() const { return customerAccount_; }
 
 protected:
-    TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, const QString& caption, const QString& numberLabel,
-                  const QColor& tint, const QStringList& bottomSuggestions, QWidget* parent);
+    TDocumentForm(db::Connection& dqd, platform::Prompts& prompts, const QString& caption,
+                  const QString& numberLabel, const QColor& tint,
+                  const QStringList& bottomSuggestions, QWidget* parent);
 
     // The check boxes of the kind, in screen order, and where they go in a document.
     void addFlags(const QList<QCheckBox*>& flags);
@@ -97,7 +100,7 @@ protected:
 
     db::Connection& dqd_;
     platform::Prompts& prompts_;
-    QLabel* bottomLeft_; // where the invoice dialog shows "Transfert en facture"
+    QLabel* bottomLeft_;                // where the invoice dialog shows "Transfert en facture"
     settings::CompanySettings company_; // as read when the dialog was last filled
 
 private:

@@ -14,7 +14,8 @@ THintform::THintform(db::Connection& dqd, QWidget* parent)
 }
 
 void THintform::fill() {
-    setColumns({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Prix")}, {80, 270, 80});
+    setColumns({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Prix")},
+               {80, 270, 80});
     setRows(articlePickRows(dqd_, QString()));
 }
 

@@ -17,9 +17,9 @@ using ListRow = QStringList;
 
 // The choices that narrow a document list.
 struct DocumentChoices {
-    int period = 0;   // index in periodEntries()
-    int filter = 0;   // index in filterEntries(); invoices only
-    DateSpan span;    // for "Entre deux dates"
+    int period = 0; // index in periodEntries()
+    int filter = 0; // index in filterEntries(); invoices only
+    DateSpan span;  // for "Entre deux dates"
     QDate today;
 };
 

@@ -5,9 +5,13 @@
 
 namespace vantrel::platform {
 
-BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+BusyCursor::BusyCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-BusyCursor::~BusyCursor() { release(); }
+BusyCursor::~BusyCursor() {
+    release();
+}
 
 void BusyCursor::release() {
     if (active_)

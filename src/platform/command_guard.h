@@ -12,8 +12,7 @@ namespace vantrel::platform {
 // and is shown in the "Erreur" box (an engine's error led by its French sentence); the
 // program goes on. Returns false
 // when the command was stopped that way.
-template <typename Command>
-bool guardCommand(Prompts& prompts, Command&& command) {
+template <typename Command> bool guardCommand(Prompts& prompts, Command&& command) {
     try {
         std::forward<Command>(command)();
         return true;

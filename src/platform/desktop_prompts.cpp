@@ -1,8 +1,8 @@
 #include "platform/desktop_prompts.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QCursor>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -28,7 +28,8 @@ private:
     bool active_;
 };
 
-void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                 const QString& text) {
     NormalPointer pointer;
     QMessageBox box(icon, caption, screenLines(text), QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -77,8 +78,8 @@ Answer DesktopPrompts::question(const QString& text, QuestionButtons buttons, Qu
     NormalPointer pointer;
     const bool warning = kind == QuestionKind::Warning;
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question,
-                    warning ? captions::warning : captions::question, screenLines(text), QMessageBox::NoButton,
-                    parentWindow());
+                    warning ? captions::warning : captions::question, screenLines(text),
+                    QMessageBox::NoButton, parentWindow());
     if (buttons == QuestionButtons::ReadOnlyCancel) {
         QPushButton* readOnly = box.addButton(buttons::readOnly, QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(buttons::cancel, QMessageBox::RejectRole);

@@ -11,8 +11,8 @@
 namespace vantrel::platform {
 
 OkCancel addOkCancel(QDialog& dialog) {
-    OkCancel buttons{new QPushButton(QStringLiteral("&OK"), &dialog), new QPushButton(QStringLiteral("&Annuler"), &dialog),
-                     new QHBoxLayout};
+    OkCancel buttons{new QPushButton(QStringLiteral("&OK"), &dialog),
+                     new QPushButton(QStringLiteral("&Annuler"), &dialog), new QHBoxLayout};
     buttons.ok->setDefault(true);
     buttons.cancel->setAutoDefault(false);
     buttons.row->addStretch(1);

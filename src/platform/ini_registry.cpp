@@ -23,7 +23,8 @@ QSettings& IniRegistry::settings(Store store) const {
     return store == Store::User ? *user_ : *machine_;
 }
 
-std::optional<QString> IniRegistry::read(Store store, const QString& group, const QString& name) const {
+std::optional<QString> IniRegistry::read(Store store, const QString& group,
+                                         const QString& name) const {
     const QString key = group + QLatin1Char('/') + name;
     QSettings& s = settings(store);
     if (!s.contains(key))
@@ -31,7 +32,8 @@ std::optional<QString> IniRegistry::read(Store store, const QString& group, cons
     return s.value(key).toString();
 }
 
-void IniRegistry::write(Store store, const QString& group, const QString& name, const QString& value) {
+void IniRegistry::write(Store store, const QString& group, const QString& name,
+                        const QString& value) {
     settings(store).setValue(group + QLatin1Char('/') + name, value);
 }
 

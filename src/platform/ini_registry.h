@@ -14,8 +14,10 @@ public:
     IniRegistry(); // the standard configuration folder
     explicit IniRegistry(const QString& configFolder);
 
-    std::optional<QString> read(Store store, const QString& group, const QString& name) const override;
-    void write(Store store, const QString& group, const QString& name, const QString& value) override;
+    std::optional<QString> read(Store store, const QString& group,
+                                const QString& name) const override;
+    void write(Store store, const QString& group, const QString& name,
+               const QString& value) override;
     void sync() override;
 
     static QString defaultConfigFolder();

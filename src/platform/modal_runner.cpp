@@ -4,6 +4,8 @@
 
 namespace vantrel::platform {
 
-int ExecModalRunner::runModal(QDialog& dialog) { return dialog.exec(); }
+int ExecModalRunner::runModal(QDialog& dialog) {
+    return dialog.exec();
+}
 
 } // namespace vantrel::platform

@@ -88,7 +88,9 @@ long double MoneyField::amount(bool* ok) const {
     return std::nearbyintl(value * scale) / scale;
 }
 
-QString MoneyField::amountText() const { return plain_; }
+QString MoneyField::amountText() const {
+    return plain_;
+}
 
 QString MoneyField::moneyText() const {
     long double value = 0;

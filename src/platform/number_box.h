@@ -28,7 +28,6 @@ Q_SIGNALS:
     void textChanged(const QString& text);
 
 public:
-
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;

@@ -20,7 +20,8 @@ int Registry::readInt(Store store, const QString& group, const QString& name, in
     return ok ? value : fallback;
 }
 
-bool Registry::readBool(Store store, const QString& group, const QString& name, bool fallback) const {
+bool Registry::readBool(Store store, const QString& group, const QString& name,
+                        bool fallback) const {
     const std::optional<QString> text = read(store, group, name);
     if (!text)
         return fallback;

@@ -16,8 +16,10 @@ class Registry {
 public:
     virtual ~Registry() = default;
 
-    virtual std::optional<QString> read(Store store, const QString& group, const QString& name) const = 0;
-    virtual void write(Store store, const QString& group, const QString& name, const QString& value) = 0;
+    virtual std::optional<QString> read(Store store, const QString& group,
+                                        const QString& name) const = 0;
+    virtual void write(Store store, const QString& group, const QString& name,
+                       const QString& value) = 0;
     virtual void sync() {}
 
     bool contains(Store store, const QString& group, const QString& name) const;

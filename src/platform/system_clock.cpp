@@ -2,6 +2,8 @@
 
 namespace vantrel::platform {
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+QDate SystemClock::today() const {
+    return QDate::currentDate();
+}
 
 } // namespace vantrel::platform

@@ -13,8 +13,12 @@ std::unique_ptr<QPrinter> Printers::makePrinter() const {
     return printer;
 }
 
-QStringList SystemPrinters::installed() const { return QPrinterInfo::availablePrinterNames(); }
+QStringList SystemPrinters::installed() const {
+    return QPrinterInfo::availablePrinterNames();
+}
 
-QString SystemPrinters::defaultPrinter() const { return QPrinterInfo::defaultPrinterName(); }
+QString SystemPrinters::defaultPrinter() const {
+    return QPrinterInfo::defaultPrinterName();
+}
 
 } // namespace vantrel::platform

@@ -14,7 +14,7 @@ class QTabWidget;
 namespace vantrel::platform {
 class NumberBox;
 class Prompts;
-}
+} // namespace vantrel::platform
 
 namespace vantrel::settings {
 

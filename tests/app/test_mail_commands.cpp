@@ -39,13 +39,15 @@ QByteArray runTool(const QString& program, const QStringList& arguments, int* ex
 
 bool carriesStructuredInvoice(const QString& pdf) {
     int exitCode = -1;
-    const QByteArray xml = runTool(QStringLiteral("qpdf"), {QStringLiteral("--show-attachment=factur-x.xml"), pdf}, &exitCode);
+    const QByteArray xml = runTool(
+        QStringLiteral("qpdf"), {QStringLiteral("--show-attachment=factur-x.xml"), pdf}, &exitCode);
     return exitCode == 0 && xml.contains("CrossIndustryInvoice");
 }
 
 QString pageText(const QString& pdf) {
-    return QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    return QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
 }
 
 } // namespace
@@ -66,7 +68,8 @@ class MailCommandsTest : public QObject, public testing::WindowFixture {
     }
 
     QStringList sendFolders() {
-        return QDir(temp.path()).entryList({QStringLiteral("vantrel-envoi-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(temp.path())
+            .entryList({QStringLiteral("vantrel-envoi-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
 private Q_SLOTS:
@@ -87,22 +90,28 @@ private Q_SLOTS:
         QVERIFY(QDir(temp.path()).removeRecursively() && QDir().mkpath(temp.path()));
         file = std::make_unique<testing::DocumentFile>();
         file->fullCompany();
-        file->legal(QStringLiteral("True"), QStringLiteral("732 829 320 00074"), QStringLiteral("1623Z"),
-                    QStringLiteral("Villefranche B 732 829 320"), QStringLiteral("FR 44 732829320"));
-        const MoneyFormat euros = MoneyFormat::fromSettings(QStringLiteral("2"), QStringLiteral("€"));
-        const QString items = writeLineItems({makeLineItem(QStringLiteral("PORTE"), QStringLiteral("Porte en chêne"),
-                                                           QStringLiteral("1"), 1250, QStringLiteral("20,00"), euros)});
+        file->legal(QStringLiteral("True"), QStringLiteral("732 829 320 00074"),
+                    QStringLiteral("1623Z"), QStringLiteral("Villefranche B 732 829 320"),
+                    QStringLiteral("FR 44 732829320"));
+        const MoneyFormat euros =
+            MoneyFormat::fromSettings(QStringLiteral("2"), QStringLiteral("€"));
+        const QString items = writeLineItems(
+            {makeLineItem(QStringLiteral("PORTE"), QStringLiteral("Porte en chêne"),
+                          QStringLiteral("1"), 1250, QStringLiteral("20,00"), euros)});
         const QString hotel = QStringLiteral("Société Hôtelière du Lac");
         const QString hotelAddress = QStringLiteral("4, quai des Brotteaux\r\n69006 Lyon");
-        file->invoice(QStringLiteral("007"), hotel, hotelAddress, items, {}, QStringLiteral("05/03/2021"),
-                      QStringLiteral(" réception@hôtel-du-lac.fr "));
+        file->invoice(QStringLiteral("007"), hotel, hotelAddress, items, {},
+                      QStringLiteral("05/03/2021"), QStringLiteral(" réception@hôtel-du-lac.fr "));
         file->invoice(QStringLiteral("8"), QStringLiteral("Atelier \"Rivière\" & Fils"),
-                      QStringLiteral("2 rue Neuve\r\n69002 Lyon"), items, {}, QStringLiteral("06/03/2021"));
+                      QStringLiteral("2 rue Neuve\r\n69002 Lyon"), items, {},
+                      QStringLiteral("06/03/2021"));
         file->quote(QStringLiteral("012"), QStringLiteral("Mme Élise Garnier"),
-                    QStringLiteral("18, chemin des Vignes\r\n69400 Gleizé"), items, {}, QStringLiteral("07/03/2021"),
-                    QStringLiteral("elise.garnier@exemple.fr"));
-        catalogue::insertCustomer(file->dqd, {QStringLiteral("CL001"), hotel, hotelAddress, {}, {}, {}, {}});
-        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, QStringLiteral("CL001"));
+                    QStringLiteral("18, chemin des Vignes\r\n69400 Gleizé"), items, {},
+                    QStringLiteral("07/03/2021"), QStringLiteral("elise.garnier@exemple.fr"));
+        catalogue::insertCustomer(file->dqd,
+                                  {QStringLiteral("CL001"), hotel, hotelAddress, {}, {}, {}, {}});
+        catalogue::CustomerIdentity buyer =
+            *catalogue::readCustomerIdentity(file->dqd, QStringLiteral("CL001"));
         buyer.siren = QStringLiteral("404483030");
         buyer.electronicAddress = buyer.siren;
         catalogue::writeCustomerIdentity(file->dqd, QStringLiteral("CL001"), buyer);
@@ -130,14 +139,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("customer");
         QTest::addColumn<bool>("facturx");
-        QTest::newRow("complete invoice")
-            << Folder::Invoices << "007" << "Facture 007" << "Facture_05-03-2021_Société Hôtelière du Lac.pdf"
-            << "réception@hôtel-du-lac.fr" << "Société Hôtelière du Lac" << true;
+        QTest::newRow("complete invoice") << Folder::Invoices << "007"
+                                          << "Facture 007"
+                                          << "Facture_05-03-2021_Société Hôtelière du Lac.pdf"
+                                          << "réception@hôtel-du-lac.fr"
+                                          << "Société Hôtelière du Lac" << true;
         QTest::newRow("invoice lacking data, no address")
-            << Folder::Invoices << "8" << "Facture 8" << "Facture_06-03-2021_Atelier \"Rivière\" & Fils.pdf" << ""
+            << Folder::Invoices << "8"
+            << "Facture 8"
+            << "Facture_06-03-2021_Atelier \"Rivière\" & Fils.pdf"
+            << ""
             << "Atelier \"Rivière\" & Fils" << false;
-        QTest::newRow("quote") << Folder::Quotes << "012" << "Devis 012" << "Devis_07-03-2021_Mme Élise Garnier.pdf"
-                               << "elise.garnier@exemple.fr" << "Mme Élise Garnier" << false;
+        QTest::newRow("quote") << Folder::Quotes << "012"
+                               << "Devis 012"
+                               << "Devis_07-03-2021_Mme Élise Garnier.pdf"
+                               << "elise.garnier@exemple.fr"
+                               << "Mme Élise Garnier" << false;
     }
     void sendsTheDocument() {
         QFETCH(Folder, folder);
@@ -158,7 +175,8 @@ private Q_SLOTS:
         QCOMPARE(sent.address, address);
         const QFileInfo pdf(sent.attachment);
         QCOMPARE(pdf.fileName(), fileName);
-        QCOMPARE(QFileInfo(pdf.absolutePath()).absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(pdf.absolutePath()).absolutePath(),
+                 QFileInfo(temp.path()).absoluteFilePath());
         QCOMPARE(sendFolders(), QStringList{pdf.dir().dirName()});
         QCOMPARE(pdf.dir().entryList(QDir::Files), QStringList{fileName});
         QVERIFY(testing::fileBytes(pdf.filePath()).startsWith("%PDF-"));
@@ -199,11 +217,13 @@ private Q_SLOTS:
         const QString pdf = test->shell.emails.first().attachment;
         QVERIFY(QFileInfo(pdf).isFile());
         QCOMPARE(test->prompts.shown.size(), 1);
-        QCOMPARE(test->prompts.shown.first().text,
-                 QStringLiteral("Aucun programme de messagerie n'a pu être ouvert : la commande xdg-email est "
-                                "absente ou aucun programme de messagerie n'est configuré sur cet ordinateur.\r\r"
-                                "Le document a été enregistré au format PDF ici :\r") +
-                     pdf + QStringLiteral("\r\rVous pouvez le joindre vous-même à un message."));
+        QCOMPARE(
+            test->prompts.shown.first().text,
+            QStringLiteral(
+                "Aucun programme de messagerie n'a pu être ouvert : la commande xdg-email est "
+                "absente ou aucun programme de messagerie n'est configuré sur cet ordinateur.\r\r"
+                "Le document a été enregistré au format PDF ici :\r") +
+                pdf + QStringLiteral("\r\rVous pouvez le joindre vous-même à un message."));
     }
 
     // A temporary folder that cannot be made, in a folder that cannot be written or that
@@ -226,14 +246,17 @@ private Q_SLOTS:
             if (!locked->unwritable())
                 QSKIP("this machine lets the test write everywhere");
         }
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         qputenv("TMPDIR", QFile::encodeName(base));
         test->prompts.expect(PromptKind::Error);
         window->runCommand(app::Command::SendPdf);
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
-        QCOMPARE(test->prompts.shown.first().text,
-                 QStringLiteral("Le dossier temporaire du document à envoyer n'a pas pu être créé dans « %1 ».")
-                     .arg(base));
+        QCOMPARE(
+            test->prompts.shown.first().text,
+            QStringLiteral(
+                "Le dossier temporaire du document à envoyer n'a pas pu être créé dans « %1 ».")
+                .arg(base));
         QVERIFY(test->shell.emails.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }

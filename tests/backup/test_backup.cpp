@@ -68,7 +68,10 @@ class BackupTest : public QObject {
 
     void newForm() { form = std::make_unique<backup::TBackupForm>(test->platform(), *dqd); }
 
-    QString customers() { return dqd->scalar(QStringLiteral("SELECT group_concat(Customer, ',') FROM Customers15;")).value_or(QString()); }
+    QString customers() {
+        return dqd->scalar(QStringLiteral("SELECT group_concat(Customer, ',') FROM Customers15;"))
+            .value_or(QString());
+    }
 
     // Shows the dialog, types the destination, clicks "Sauvegarder"; closes the dialog
     // with "Fermer" when the click left it open and says whether it did.
@@ -103,9 +106,10 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Compta")));
         database = dir->filePath(QStringLiteral("Compta/Dupont.vtdb"));
-        testing::sqlite3Cli(database,
-                            QStringLiteral("CREATE TABLE Customers15 (Account TEXT, Customer TEXT);"
-                                           "INSERT INTO Customers15 VALUES ('CL001','Dupont'),('CL002','Durand');"));
+        testing::sqlite3Cli(
+            database, QStringLiteral(
+                          "CREATE TABLE Customers15 (Account TEXT, Customer TEXT);"
+                          "INSERT INTO Customers15 VALUES ('CL001','Dupont'),('CL002','Durand');"));
         test = std::make_unique<testing::TestPlatform>();
         dqd = std::make_unique<db::Connection>();
         dqd->open(database);
@@ -132,7 +136,8 @@ private Q_SLOTS:
 
         QCOMPARE(filesIn(folder), QStringList{QStringLiteral("copie du mardi")});
         const QString tested = unzip({QStringLiteral("-t"), destination});
-        QVERIFY2(tested.contains(QStringLiteral("testing: Dupont.vtdb")) && tested.contains(QStringLiteral("OK")),
+        QVERIFY2(tested.contains(QStringLiteral("testing: Dupont.vtdb")) &&
+                     tested.contains(QStringLiteral("OK")),
                  qPrintable(tested));
         const QString listing = unzip({QStringLiteral("-Z"), QStringLiteral("-1"), destination});
         QCOMPARE(listing.trimmed(), QStringLiteral("Dupont.vtdb"));
@@ -150,7 +155,8 @@ private Q_SLOTS:
         bool closed = false, busy = false, buttonsOff = false;
         form->setBeforeArchiveTest([&](const QString&) {
             closed = !dqd->isOpen();
-            busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             buttonsOff = !form->BackupButton()->isEnabled() && !form->CloseButton()->isEnabled();
         });
         test->prompts.expect(PromptKind::Information);
@@ -172,11 +178,13 @@ private Q_SLOTS:
         const QByteArray first = testing::fileBytes(destination);
 
         dqd->exec(QStringLiteral("INSERT INTO Customers15 VALUES ('CL003','Bernard');"));
-        test->prompts.expect(PromptKind::WarningQuestion, platform::Answer::Yes).expect(PromptKind::Information);
+        test->prompts.expect(PromptKind::WarningQuestion, platform::Answer::Yes)
+            .expect(PromptKind::Information);
         QVERIFY(backUp(destination));
         QCOMPARE(test->prompts.shown.at(1).text,
-                 QStringLiteral("Attention, le fichier de destination \"Sauvegarde Dupont.vtbk\" existe déjà. "
-                                "Voulez-vous le remplacer ?"));
+                 QStringLiteral(
+                     "Attention, le fichier de destination \"Sauvegarde Dupont.vtbk\" existe déjà. "
+                     "Voulez-vous le remplacer ?"));
         const QByteArray second = testing::fileBytes(destination);
         QVERIFY(second != first);
         dqd->close();
@@ -200,16 +208,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("replaceQuestion");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message"); // empty: the system's or the library's text
-        QTest::newRow("empty") << QString() << false << int(PromptKind::Warning) << messages::noDestination;
-        QTest::newRow("blank") << QStringLiteral("   ") << false << int(PromptKind::Warning) << messages::noDestination;
-        QTest::newRow("bare file name") << QStringLiteral("copie.vtbk") << false << int(PromptKind::Error)
-                                        << messages::cannotCreateFolder;
-        QTest::newRow("folder under a file") << QStringLiteral("%1/ancienne.vtbk/sous/copie.vtbk") << false
-                                             << int(PromptKind::Error) << messages::cannotCreateFolder;
-        QTest::newRow("the open database") << QStringLiteral("%1/Compta/../Compta/Dupont.vtdb") << false
-                                           << int(PromptKind::Warning) << messages::destinationIsDatabase;
-        QTest::newRow("a folder in the way") << QStringLiteral("%1/dossier") << true << int(PromptKind::Error)
-                                             << QString();
+        QTest::newRow("empty") << QString() << false << int(PromptKind::Warning)
+                               << messages::noDestination;
+        QTest::newRow("blank") << QStringLiteral("   ") << false << int(PromptKind::Warning)
+                               << messages::noDestination;
+        QTest::newRow("bare file name") << QStringLiteral("copie.vtbk") << false
+                                        << int(PromptKind::Error) << messages::cannotCreateFolder;
+        QTest::newRow("folder under a file")
+            << QStringLiteral("%1/ancienne.vtbk/sous/copie.vtbk") << false << int(PromptKind::Error)
+            << messages::cannotCreateFolder;
+        QTest::newRow("the open database")
+            << QStringLiteral("%1/Compta/../Compta/Dupont.vtdb") << false
+            << int(PromptKind::Warning) << messages::destinationIsDatabase;
+        QTest::newRow("a folder in the way")
+            << QStringLiteral("%1/dossier") << true << int(PromptKind::Error) << QString();
     }
 
     void failuresKeepArchiveAndDatabase() {
@@ -240,7 +252,8 @@ private Q_SLOTS:
 
         QCOMPARE(testing::fileBytes(previous), QByteArray("la sauvegarde d'hier"));
         QCOMPARE(filesIn(dir->path()), QStringList{QStringLiteral("ancienne.vtbk")});
-        QCOMPARE(filesIn(dir->filePath(QStringLiteral("Compta"))), QStringList{QStringLiteral("Dupont.vtdb")});
+        QCOMPARE(filesIn(dir->filePath(QStringLiteral("Compta"))),
+                 QStringList{QStringLiteral("Dupont.vtdb")});
         QVERIFY(QFileInfo(dir->filePath(QStringLiteral("dossier"))).isDir());
         QCOMPARE(testing::fileBytes(database), databaseBefore);
         expectDatabaseUsable();
@@ -264,14 +277,16 @@ private Q_SLOTS:
             file.write(bytes);
         });
         dqd->exec(QStringLiteral("INSERT INTO Customers15 VALUES ('CL003','Bernard');"));
-        test->prompts.expect(PromptKind::WarningQuestion, platform::Answer::Yes).expect(PromptKind::Error);
+        test->prompts.expect(PromptKind::WarningQuestion, platform::Answer::Yes)
+            .expect(PromptKind::Error);
         QVERIFY(backUp(destination));
         QCOMPARE(test->prompts.shown.last().text, messages::archiveTestFailed);
         QCOMPARE(testing::fileBytes(destination), previous);
         QCOMPARE(filesIn(dir->path()), QStringList{QStringLiteral("Dupont.vtbk")});
         QVERIFY(form->BackupButton()->isEnabled());
         QVERIFY(dqd->isOpen());
-        QCOMPARE(dqd->scalar(QStringLiteral("SELECT count(*) FROM Customers15;")), QStringLiteral("3"));
+        QCOMPARE(dqd->scalar(QStringLiteral("SELECT count(*) FROM Customers15;")),
+                 QStringLiteral("3"));
     }
 
     // A backup killed while it wrote left its temporary archive (or the zip library's)
@@ -310,8 +325,10 @@ private Q_SLOTS:
     // The destination comes back at the next opening only while "Se souvenir de ce
     // chemin" is ticked, also after a restart; the old reminder name is never read.
     void rememberedOptions() {
-        test->registry.write(platform::Store::User, group, QStringLiteral("ShowAtExit_Checked"), QStringLiteral("false"));
-        test->registry.write(platform::Store::User, group, QStringLiteral("onlineradio_Checked"), QStringLiteral("true"));
+        test->registry.write(platform::Store::User, group, QStringLiteral("ShowAtExit_Checked"),
+                             QStringLiteral("false"));
+        test->registry.write(platform::Store::User, group, QStringLiteral("onlineradio_Checked"),
+                             QStringLiteral("true"));
         newForm();
         QVERIFY(form->showAtExit());
         QVERIFY(!form->RemindPathCheck()->isChecked());
@@ -341,7 +358,8 @@ private Q_SLOTS:
         });
         form->mnbackupClick();
         const auto stored = [&](const char* name) {
-            return test->registry.readString(platform::Store::User, group, QString::fromLatin1(name));
+            return test->registry.readString(platform::Store::User, group,
+                                             QString::fromLatin1(name));
         };
         QCOMPARE(stored("RemindPathCheck_Checked"), QStringLiteral("true"));
         QCOMPARE(stored("ShowAtExit_NameChanged_v25_Checked"), QStringLiteral("false"));
@@ -373,7 +391,8 @@ private Q_SLOTS:
     // The browse button offers the save dialog for ".vtbk" files and keeps its choice.
     void browseForDestination() {
         test->modal.once(formClass, [&](QDialog&) {
-            test->prompts.expectFile(PromptKind::SaveFile, dir->filePath(QStringLiteral("choisi.vtbk")));
+            test->prompts.expectFile(PromptKind::SaveFile,
+                                     dir->filePath(QStringLiteral("choisi.vtbk")));
             QTest::mouseClick(form->browseButton(), Qt::LeftButton);
             QCOMPARE(form->dest()->text(), dir->filePath(QStringLiteral("choisi.vtbk")));
             test->prompts.expectFile(PromptKind::SaveFile, std::nullopt);

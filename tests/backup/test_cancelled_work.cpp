@@ -140,7 +140,8 @@ private Q_SLOTS:
         const QString destination = QDir(work).filePath(QStringLiteral("reprise.vtdb"));
         Steps counted;
         QVERIFY(backup::extractArchive(archive, destination, counted.callback()));
-        QCOMPARE(counted.seen.last(), std::make_pair(QFileInfo(database).size(), QFileInfo(database).size()));
+        QCOMPARE(counted.seen.last(),
+                 std::make_pair(QFileInfo(database).size(), QFileInfo(database).size()));
         QCOMPARE(testing::fileBytes(destination), testing::fileBytes(database));
         QVERIFY(QFile::remove(destination));
 
@@ -165,8 +166,9 @@ private Q_SLOTS:
         const QString archive = dir->filePath(QStringLiteral("deux.zip"));
         QProcess zip;
         zip.setWorkingDirectory(dir->path());
-        zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-1"), archive,
-                                          QStringLiteral("Dupont.vtdb"), QStringLiteral("Martin.vtdb")});
+        zip.start(QStringLiteral("zip"),
+                  {QStringLiteral("-q"), QStringLiteral("-1"), archive,
+                   QStringLiteral("Dupont.vtdb"), QStringLiteral("Martin.vtdb")});
         QVERIFY(zip.waitForFinished(60000));
         QCOMPARE(zip.exitCode(), 0);
         const QString destination = QDir(work).filePath(QStringLiteral("reprise.vtdb"));

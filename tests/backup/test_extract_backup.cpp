@@ -78,8 +78,9 @@ private Q_SLOTS:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         database = dir->filePath(QStringLiteral("Dupont.vtdb"));
-        testing::sqlite3Cli(database, QStringLiteral("CREATE TABLE Customers15 (Account TEXT, Customer TEXT);"
-                                                     "INSERT INTO Customers15 VALUES ('CL001','Dupont');"));
+        testing::sqlite3Cli(database,
+                            QStringLiteral("CREATE TABLE Customers15 (Account TEXT, Customer TEXT);"
+                                           "INSERT INTO Customers15 VALUES ('CL001','Dupont');"));
         archive = dir->filePath(QStringLiteral("Dupont.vtbk"));
         QCOMPARE(backup::writeTestedArchive(database, archive), backup::ArchiveTest::Passed);
         test = std::make_unique<testing::TestPlatform>();
@@ -106,14 +107,18 @@ private Q_SLOTS:
         const QString destination = dir->filePath(name);
         test->prompts.expect(PromptKind::Information).expect(PromptKind::Warning);
         extract(archive, destination, 2);
-        QCOMPARE(test->prompts.texts(), (QStringList{messages::extractDone, messages::destinationExists}));
+        QCOMPARE(test->prompts.texts(),
+                 (QStringList{messages::extractDone, messages::destinationExists}));
         QCOMPARE(testing::fileBytes(destination), testing::fileBytes(database));
-        QCOMPARE(testing::sqlite3Cli(destination, QStringLiteral("SELECT Customer FROM Customers15;")).trimmed(),
-                 QStringLiteral("Dupont"));
+        QCOMPARE(
+            testing::sqlite3Cli(destination, QStringLiteral("SELECT Customer FROM Customers15;"))
+                .trimmed(),
+            QStringLiteral("Dupont"));
         QCOMPARE(form->sourceEdit()->text(), archive);
         QCOMPARE(form->destinationEdit()->text(), destination);
-        QCOMPARE(QDir(dir->filePath(QStringLiteral("reprise"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QFileInfo(destination).fileName()});
+        QCOMPARE(
+            QDir(dir->filePath(QStringLiteral("reprise"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(destination).fileName()});
     }
 
     // The checks run in order and the first that fails speaks; nothing is written.
@@ -122,18 +127,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("destination");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << QString() << QString() << int(PromptKind::Information) << messages::noSource;
+        QTest::newRow("both empty")
+            << QString() << QString() << int(PromptKind::Information) << messages::noSource;
         QTest::newRow("blank source") << QStringLiteral("  ") << QStringLiteral("new.vtdb")
                                       << int(PromptKind::Information) << messages::noSource;
         QTest::newRow("missing source, blank destination")
             << QStringLiteral("absent.vtbk") << QStringLiteral(" ") << int(PromptKind::Information)
             << messages::noExtractDestination;
-        QTest::newRow("missing source") << QStringLiteral("absent.vtbk") << QStringLiteral("Dupont.vtdb")
-                                        << int(PromptKind::Warning) << messages::sourceMissing;
+        QTest::newRow("missing source")
+            << QStringLiteral("absent.vtbk") << QStringLiteral("Dupont.vtdb")
+            << int(PromptKind::Warning) << messages::sourceMissing;
         QTest::newRow("a folder as source") << QStringLiteral(".") << QStringLiteral("new.vtdb")
                                             << int(PromptKind::Warning) << messages::sourceMissing;
-        QTest::newRow("destination exists") << QStringLiteral("Dupont.vtbk") << QStringLiteral("Dupont.vtdb")
-                                            << int(PromptKind::Warning) << messages::destinationExists;
+        QTest::newRow("destination exists")
+            << QStringLiteral("Dupont.vtbk") << QStringLiteral("Dupont.vtdb")
+            << int(PromptKind::Warning) << messages::destinationExists;
     }
 
     void checksInOrder() {
@@ -141,7 +149,9 @@ private Q_SLOTS:
         QFETCH(QString, destination);
         QFETCH(int, kind);
         QFETCH(QString, message);
-        const auto inDir = [&](const QString& name) { return name.trimmed().isEmpty() ? name : dir->filePath(name); };
+        const auto inDir = [&](const QString& name) {
+            return name.trimmed().isEmpty() ? name : dir->filePath(name);
+        };
         const QByteArray before = testing::fileBytes(database);
         test->prompts.expect(PromptKind(kind));
         extract(inDir(source), inDir(destination));
@@ -210,9 +220,11 @@ private Q_SLOTS:
         const QString destination = dir->filePath(QStringLiteral("essai.vtdb"));
         test->prompts.expect(PromptKind::Error);
         extract(source, destination);
-        QVERIFY2(test->prompts.texts().constFirst().startsWith(message), qPrintable(test->prompts.texts().constFirst()));
+        QVERIFY2(test->prompts.texts().constFirst().startsWith(message),
+                 qPrintable(test->prompts.texts().constFirst()));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{QStringLiteral("Dupont.vtbk"), QStringLiteral("Dupont.vtdb"), QStringLiteral("bad.vtbk")}));
+                 (QStringList{QStringLiteral("Dupont.vtbk"), QStringLiteral("Dupont.vtdb"),
+                              QStringLiteral("bad.vtbk")}));
     }
 
     // Two entries are written in turn under the destination's name; the last remains,
@@ -252,7 +264,8 @@ private Q_SLOTS:
             QTest::mouseClick(form->CloseButton(), Qt::LeftButton);
         });
         form->mnextractbackupClick();
-        QCOMPARE(test->prompts.shown.at(0).request.filter, QStringLiteral("Sauvegarde Vantrel (*.vtbk)|*.vtbk"));
+        QCOMPARE(test->prompts.shown.at(0).request.filter,
+                 QStringLiteral("Sauvegarde Vantrel (*.vtbk)|*.vtbk"));
         QCOMPARE(test->prompts.shown.at(1).request.filter,
                  QStringLiteral("Base de données Vantrel (*.vtdb)|*.vtdb"));
         QCOMPARE(test->prompts.shown.at(1).request.defaultExtension, QStringLiteral("vtdb"));

@@ -33,7 +33,6 @@ public:
                {num, QStringLiteral("Durand"), dat, QStringLiteral("Oui"), invoiced, articles,
                 QStringLiteral("0,00 €")});
     }
-
 };
 
 // One stored line item with the given net and rate texts, each field followed by CR LF.

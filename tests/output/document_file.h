@@ -111,7 +111,6 @@ public:
                 "Pénalités de retard : trois fois le taux d'intérêt légal ; indemnité forfaitaire "
                 "pour frais de recouvrement : 40 €."));
     }
-
 };
 
 } // namespace vantrel::testing

@@ -30,7 +30,8 @@ class DesktopShellTest : public QObject {
     // The stand-in waits `seconds`, writes its argument count and each argument on a
     // line of its own (to a side file first, so that the record appears whole), then
     // ends with the status the test asks for.
-    void installOpener(int status, int seconds = 0, const QString& name = QStringLiteral("xdg-open")) {
+    void installOpener(int status, int seconds = 0,
+                       const QString& name = QStringLiteral("xdg-open")) {
         const QString script = bin_.filePath(name);
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -142,7 +143,8 @@ private Q_SLOTS:
     void messageReachesTheMailer() {
         QFETCH(QString, address);
         QFETCH(int, status);
-        const QString pdf = files_.filePath(QStringLiteral("Facture_05-03-2021_L'Atelier \"Hélène\".pdf"));
+        const QString pdf =
+            files_.filePath(QStringLiteral("Facture_05-03-2021_L'Atelier \"Hélène\".pdf"));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -151,17 +153,19 @@ private Q_SLOTS:
         else
             qputenv("PATH", QFile::encodeName(bin_.path()));
         QList<bool> verdicts;
-        DesktopShell().email({QStringLiteral("Facture 007"), pdf, address}, [&](bool taken) { verdicts << taken; });
+        DesktopShell().email({QStringLiteral("Facture 007"), pdf, address},
+                             [&](bool taken) { verdicts << taken; });
         qputenv("PATH", QFile::encodeName(bin_.path()) + ":" + path_);
         QTRY_COMPARE(verdicts.size(), 1);
         QCOMPARE(verdicts.first(), status == 0);
         if (status < 0)
             return;
-        QStringList expected{QStringLiteral("--subject"), QStringLiteral("Facture 007"), QStringLiteral("--attach"), pdf};
+        QStringList expected{QStringLiteral("--subject"), QStringLiteral("Facture 007"),
+                             QStringLiteral("--attach"), pdf};
         if (!address.isEmpty())
             expected << address;
-        QCOMPARE(recordedText(), QString::number(expected.size()) + QLatin1Char('\n') + expected.join(QLatin1Char('\n')) +
-                                     QLatin1Char('\n'));
+        QCOMPARE(recordedText(), QString::number(expected.size()) + QLatin1Char('\n') +
+                                     expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QTest::qWait(100);
         QCOMPARE(verdicts.size(), 1);
     }

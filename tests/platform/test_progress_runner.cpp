@@ -2,8 +2,8 @@
 // "Annuler" (and Escape) stopping the work at the step on screen, errors thrown by the
 // work reaching the caller, and short work showing no dialog at all.
 #include "platform/progress_dialog.h"
-#include "platform/thread_progress_runner.h"
 #include "platform/progress_text.h"
+#include "platform/thread_progress_runner.h"
 #include "support/progress_script.h"
 #include "support/test_platform.h"
 

@@ -15,8 +15,12 @@ using platform::ZipError;
 
 namespace {
 
-quint16 u16(const QByteArray& d, qsizetype at) { return quint16(quint8(d[at]) | (quint8(d[at + 1]) << 8)); }
-quint32 u32(const QByteArray& d, qsizetype at) { return quint32(u16(d, at)) | (quint32(u16(d, at + 2)) << 16); }
+quint16 u16(const QByteArray& d, qsizetype at) {
+    return quint16(quint8(d[at]) | (quint8(d[at + 1]) << 8));
+}
+quint32 u32(const QByteArray& d, qsizetype at) {
+    return quint32(u16(d, at)) | (quint32(u16(d, at + 2)) << 16);
+}
 
 QString libzipMessage(int code) {
     zip_error_t error;
@@ -83,8 +87,10 @@ private Q_SLOTS:
         QTest::newRow("accents and blanks") << QStringLiteral("Société Générale.vtdb")
                                             << QByteArray("Soci\x82t\x82 G\x82n\x82rale.vtdb");
         // "Ã©" is C7 B8 in CP850, which also reads as valid UTF-8.
-        QTest::newRow("cp850 bytes that look like UTF-8") << QStringLiteral("Ã©.vtdb") << QByteArray("\xC7\xB8.vtdb");
-        QTest::newRow("outside the code page") << QStringLiteral("Prix €.vtdb") << QByteArray("Prix _.vtdb");
+        QTest::newRow("cp850 bytes that look like UTF-8")
+            << QStringLiteral("Ã©.vtdb") << QByteArray("\xC7\xB8.vtdb");
+        QTest::newRow("outside the code page")
+            << QStringLiteral("Prix €.vtdb") << QByteArray("Prix _.vtdb");
     }
 
     void writtenArchive() {
@@ -96,9 +102,9 @@ private Q_SLOTS:
 
         QCOMPARE(u32(bytes, 0), 0x04034b50u);
         const quint16 flags = u16(bytes, 6);
-        QCOMPARE(flags & 0x0800, 0);   // no Unicode name flag
-        QCOMPARE(flags & 0x0001, 0);   // not encrypted
-        QCOMPARE((flags >> 1) & 3, 2); // deflate option bits: "fast"
+        QCOMPARE(flags & 0x0800, 0);         // no Unicode name flag
+        QCOMPARE(flags & 0x0001, 0);         // not encrypted
+        QCOMPARE((flags >> 1) & 3, 2);       // deflate option bits: "fast"
         QCOMPARE(u16(bytes, 8), quint16(8)); // deflated
         QVERIFY(u16(bytes, 4) < 45);         // no Zip64 version needed
         const quint16 nameLength = u16(bytes, 26);
@@ -114,9 +120,11 @@ private Q_SLOTS:
         QCOMPARE(platform::testArchive(archive), QString());
         const Tool unzipTest = run(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
         QVERIFY2(unzipTest.exitCode == 0, qPrintable(unzipTest.output));
-        const Tool info = run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-v"), archive});
+        const Tool info =
+            run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-v"), archive});
         const QString details = info.output.simplified();
-        QVERIFY2(details.contains(QStringLiteral("compression method: deflated")), qPrintable(details));
+        QVERIFY2(details.contains(QStringLiteral("compression method: deflated")),
+                 qPrintable(details));
         QVERIFY(details.contains(QStringLiteral("compression sub-type (deflation): fast")));
         QVERIFY(details.contains(QStringLiteral("file security status: not encrypted")));
 
@@ -126,7 +134,8 @@ private Q_SLOTS:
             QCOMPARE(reader.entryName(0), name);
         QDir(dir.filePath(QStringLiteral("out"))).removeRecursively();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
-        reader.extractAll(dir.filePath(QStringLiteral("out")), [](const QString&) { return QStringLiteral("x"); });
+        reader.extractAll(dir.filePath(QStringLiteral("out")),
+                          [](const QString&) { return QStringLiteral("x"); });
         QCOMPARE(testing::fileBytes(dir.filePath(QStringLiteral("out/x"))), content);
     }
 
@@ -154,7 +163,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a zip") << QStringLiteral("text") << libzipMessage(ZIP_ER_NOZIP);
-        QTest::newRow("encrypted entry") << QStringLiteral("encrypted") << libzipMessage(ZIP_ER_NOPASSWD);
+        QTest::newRow("encrypted entry")
+            << QStringLiteral("encrypted") << libzipMessage(ZIP_ER_NOPASSWD);
         QTest::newRow("missing file") << QStringLiteral("missing") << libzipMessage(ZIP_ER_NOENT);
     }
 
@@ -167,8 +177,9 @@ private Q_SLOTS:
             writeFile(archive, "Ceci n'est pas une archive.\n");
         } else if (kind == QLatin1String("encrypted")) {
             writeFile(dir.filePath(QStringLiteral("Dupont.vtdb")), sampleContent());
-            const Tool zip = run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-P"),
-                                                         QStringLiteral("secret"), archive, QStringLiteral("Dupont.vtdb")},
+            const Tool zip = run(QStringLiteral("zip"),
+                                 {QStringLiteral("-q"), QStringLiteral("-P"),
+                                  QStringLiteral("secret"), archive, QStringLiteral("Dupont.vtdb")},
                                  dir.path());
             QCOMPARE(zip.exitCode, 0);
         }
@@ -182,7 +193,8 @@ private Q_SLOTS:
         } catch (const ZipError& error) {
             QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
         }
-        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     // A file that is already there is never replaced by an extraction.

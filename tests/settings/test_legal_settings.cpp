@@ -107,12 +107,11 @@ void LegalSettingsTest::defaultsFromTheSettings_data() {
                                                << ""
                                                << ""
                                                << "";
-    QTest::newRow("a post-box line after the city")
-        << ""
-        << "10000 Troyes" + crlf + "BP 12345"
-        << ""
-        << "10000"
-        << "Troyes";
+    QTest::newRow("a post-box line after the city") << ""
+                                                    << "10000 Troyes" + crlf + "BP 12345"
+                                                    << ""
+                                                    << "10000"
+                                                    << "Troyes";
     QTest::newRow("abroad") << ""
                             << "Rue Haute 5\nB-1000 Bruxelles"
                             << ""

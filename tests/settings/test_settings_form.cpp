@@ -1,7 +1,7 @@
 // The settings dialog on its own: what it shows, its number fields, the enabled states
 // and the logo tab's buttons.
-#include "settings/logo.h"
 #include "platform/number_box.h"
+#include "settings/logo.h"
 #include "settings/settings_form.h"
 #include "support/scripted_prompts.h"
 

@@ -3,8 +3,8 @@
 namespace vantrel::testing {
 
 QString MemoryRegistry::key(platform::Store store, const QString& group, const QString& name) {
-    return (store == platform::Store::User ? QStringLiteral("user/") : QStringLiteral("machine/")) + group +
-           QLatin1Char('/') + name;
+    return (store == platform::Store::User ? QStringLiteral("user/") : QStringLiteral("machine/")) +
+           group + QLatin1Char('/') + name;
 }
 
 std::optional<QString> MemoryRegistry::read(platform::Store store, const QString& group,

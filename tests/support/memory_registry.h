@@ -9,8 +9,10 @@ namespace vantrel::testing {
 // Both stores in memory, inspectable by the test.
 class MemoryRegistry : public platform::Registry {
 public:
-    std::optional<QString> read(platform::Store store, const QString& group, const QString& name) const override;
-    void write(platform::Store store, const QString& group, const QString& name, const QString& value) override;
+    std::optional<QString> read(platform::Store store, const QString& group,
+                                const QString& name) const override;
+    void write(platform::Store store, const QString& group, const QString& name,
+               const QString& value) override;
     void remove(platform::Store store, const QString& group, const QString& name);
     qsizetype size() const { return values_.size(); }
 

@@ -24,15 +24,16 @@ int ScriptedModalRunner::runModal(QDialog& dialog) {
         handler = *lasting;
     }
     if (!handler) {
-        QTest::qFail(qPrintable(QStringLiteral("no handler for dialog %1").arg(name)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("no handler for dialog %1").arg(name)), __FILE__,
+                     __LINE__);
         return QDialog::Rejected;
     }
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     handler(dialog);
     if (dialog.isVisible()) {
-        QTest::qFail(qPrintable(QStringLiteral("dialog %1 left open by its handler").arg(name)), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("dialog %1 left open by its handler").arg(name)),
+                     __FILE__, __LINE__);
         dialog.reject();
     }
     return dialog.result();

@@ -6,16 +6,26 @@ namespace vantrel::testing {
 
 const char* kindName(PromptKind kind) {
     switch (kind) {
-    case PromptKind::Warning: return "warning";
-    case PromptKind::Error: return "error";
-    case PromptKind::Information: return "information";
-    case PromptKind::Question: return "question";
-    case PromptKind::WarningQuestion: return "warning question";
-    case PromptKind::OpenFile: return "open-file dialog";
-    case PromptKind::SaveFile: return "save-file dialog";
-    case PromptKind::Folder: return "folder dialog";
-    case PromptKind::Print: return "print dialog";
-    case PromptKind::PrinterSetup: return "printer set-up dialog";
+    case PromptKind::Warning:
+        return "warning";
+    case PromptKind::Error:
+        return "error";
+    case PromptKind::Information:
+        return "information";
+    case PromptKind::Question:
+        return "question";
+    case PromptKind::WarningQuestion:
+        return "warning question";
+    case PromptKind::OpenFile:
+        return "open-file dialog";
+    case PromptKind::SaveFile:
+        return "save-file dialog";
+    case PromptKind::Folder:
+        return "folder dialog";
+    case PromptKind::Print:
+        return "print dialog";
+    case PromptKind::PrinterSetup:
+        return "printer set-up dialog";
     }
     return "?";
 }
@@ -47,24 +57,32 @@ ScriptedPrompts::Step ScriptedPrompts::take(PromptKind kind, const QString& text
                                             platform::QuestionButtons buttons) {
     shown.append({kind, text, request, buttons});
     if (script_.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected %1: %2")
-                                    .arg(QLatin1String(kindName(kind)), text)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("unexpected %1: %2").arg(QLatin1String(kindName(kind)), text)),
+            __FILE__, __LINE__);
         return {kind, platform::Answer::Cancel, std::nullopt, false};
     }
     Step step = script_.front();
     script_.pop_front();
     if (step.kind != kind) {
         QTest::qFail(qPrintable(QStringLiteral("expected a %1, got a %2: %3")
-                                    .arg(QLatin1String(kindName(step.kind)), QLatin1String(kindName(kind)), text)),
+                                    .arg(QLatin1String(kindName(step.kind)),
+                                         QLatin1String(kindName(kind)), text)),
                      __FILE__, __LINE__);
     }
     return step;
 }
 
-void ScriptedPrompts::warning(const QString& text) { take(PromptKind::Warning, text); }
-void ScriptedPrompts::error(const QString& text) { take(PromptKind::Error, text); }
-void ScriptedPrompts::information(const QString& text) { take(PromptKind::Information, text); }
+void ScriptedPrompts::warning(const QString& text) {
+    take(PromptKind::Warning, text);
+}
+void ScriptedPrompts::error(const QString& text) {
+    take(PromptKind::Error, text);
+}
+void ScriptedPrompts::information(const QString& text) {
+    take(PromptKind::Information, text);
+}
 
 platform::Answer ScriptedPrompts::question(const QString& text, platform::QuestionButtons buttons,
                                            platform::QuestionKind kind) {
@@ -99,7 +117,11 @@ std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const
     return take(PromptKind::Folder, title, request).path;
 }
 
-bool ScriptedPrompts::printDialog(QPrinter&) { return take(PromptKind::Print, QString()).confirm; }
-bool ScriptedPrompts::printerSetup(QPrinter&) { return take(PromptKind::PrinterSetup, QString()).confirm; }
+bool ScriptedPrompts::printDialog(QPrinter&) {
+    return take(PromptKind::Print, QString()).confirm;
+}
+bool ScriptedPrompts::printerSetup(QPrinter&) {
+    return take(PromptKind::PrinterSetup, QString()).confirm;
+}
 
 } // namespace vantrel::testing

@@ -8,7 +8,18 @@
 
 namespace vantrel::testing {
 
-enum class PromptKind { Warning, Error, Information, Question, WarningQuestion, OpenFile, SaveFile, Folder, Print, PrinterSetup };
+enum class PromptKind {
+    Warning,
+    Error,
+    Information,
+    Question,
+    WarningQuestion,
+    OpenFile,
+    SaveFile,
+    Folder,
+    Print,
+    PrinterSetup
+};
 
 const char* kindName(PromptKind kind);
 
@@ -19,7 +30,7 @@ class ScriptedPrompts : public platform::Prompts {
 public:
     struct Shown {
         PromptKind kind;
-        QString text;                       // message text, or the file dialog's title
+        QString text;                        // message text, or the file dialog's title
         platform::FileDialogRequest request; // for file dialogs
         platform::QuestionButtons buttons = platform::QuestionButtons::YesNo; // for questions
     };
