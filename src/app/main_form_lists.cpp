@@ -149,29 +149,40 @@ void TMainForm::buildColumns(lists::Folder folder) {
 }
 
 void TMainForm::loadFolderList(lists::Folder folder, bool rowsOnly) {
-    if (rowsOnly)
-        workArea_->listview()->horizontalHeader()->setSortIndicatorShown(false);
-    else
-        buildColumns(folder);
+    // The previous rows go when the columns are made again. A document list is read on
+    // a second thread, and that is done meanwhile.
+    bool viewReady = false;
+    const auto readyView = [&] {
+        if (viewReady)
+            return;
+        viewReady = true;
+        if (rowsOnly)
+            workArea_->listview()->horizontalHeader()->setSortIndicatorShown(false);
+        else
+            buildColumns(folder);
+    };
     QList<lists::ListRow> rows;
     // A failing query or an unreadable amount ends the loading with its message; the
     // rows read before it stay in the list.
     platform::guardCommand(platform_.prompts, [&] {
         switch (folder) {
         case lists::Folder::Quotes:
-            lists::readquotes(dqd, documentChoices(), money, rows);
+            lists::readquotes(dqd, documentChoices(), money, rows, readyView);
             break;
         case lists::Folder::Invoices:
-            lists::Selecting(dqd, documentChoices(), money, rows);
+            lists::Selecting(dqd, documentChoices(), money, rows, readyView);
             break;
         case lists::Folder::Customers:
+            readyView();
             lists::ReadCustomers(dqd, workArea_->custedit()->text(), rows);
             break;
         case lists::Folder::Articles:
+            readyView();
             lists::readarticles(dqd, workArea_->descedit()->text(), rows);
             break;
         }
     });
+    readyView();
     model_->setRows(std::move(rows));
     blvSelectItem();
 }

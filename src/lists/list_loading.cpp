@@ -1,6 +1,6 @@
 #include "lists/list_loading.h"
 
-#include "lists/background_totals.h"
+#include "lists/background_rows.h"
 #include "lists/list_columns.h"
 
 #include "core/date_text.h"
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -82,19 +84,35 @@ public:
     }
 
 private:
-    // Eight bytes at a time: dates and names are short, and this runs for every row.
+    // Dates and names are short, and this runs for every row: the bytes are read in
+    // whole words only, the last word overlapping the one before it, so that no word is
+    // put together byte by byte.
     static std::uint64_t hashOf(QByteArrayView bytes) {
         constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
-        std::uint64_t hash = std::uint64_t(bytes.size()) * multiplier;
         const char* p = bytes.data();
-        qsizetype left = bytes.size();
-        for (; left > 0; p += 8, left -= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, size_t(left < 8 ? left : 8));
+        const qsizetype size = bytes.size();
+        std::uint64_t hash = std::uint64_t(size) * multiplier;
+        const auto mix = [&hash](std::uint64_t word) {
             hash = (hash ^ word) * multiplier;
             hash ^= hash >> 29;
+        };
+        if (size >= 8) {
+            for (qsizetype at = 0; at + 8 < size; at += 8)
+                mix(load<std::uint64_t>(p + at));
+            mix(load<std::uint64_t>(p + size - 8));
+        } else if (size >= 4) {
+            mix(std::uint64_t(load<std::uint32_t>(p)) << 32 | load<std::uint32_t>(p + size - 4));
+        } else if (size > 0) {
+            mix(std::uint64_t(std::uint8_t(p[0])) << 16 |
+                std::uint64_t(std::uint8_t(p[size / 2])) << 8 | std::uint8_t(p[size - 1]));
         }
         return hash;
+    }
+
+    template <typename Word> static Word load(const char* p) {
+        Word word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
     }
 
     static constexpr size_t slotCount = 2048;
@@ -159,20 +177,6 @@ public:
         return QByteArrayView(chars, chars ? sqlite3_column_bytes(stmt_, column) : 0);
     }
 
-    QString flag(int column) const {
-        static const QString oui = QStringLiteral("Oui");
-        static const QString non = QStringLiteral("Non");
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        if (chars) {
-            const QByteArrayView bytes(chars, sqlite3_column_bytes(stmt_, column));
-            if (bytes == "Oui")
-                return oui;
-            if (bytes == "Non")
-                return non;
-        }
-        return text(column);
-    }
-
 private:
     [[noreturn]] void fail() const { throw db::engineError(db_, sqlite3_errcode(db_)); }
     sqlite3* db_;
@@ -180,6 +184,8 @@ private:
 };
 
 // The queries' columns: Num, Dat, Customer, Printed, Paid or Invoiced, Total, Articles.
+// The first five are shown; the total is recomputed from the Articles block, and the
+// stored Total is read by the query but never shown.
 enum QueryColumn {
     numColumn,
     datColumn,
@@ -189,47 +195,68 @@ enum QueryColumn {
     totalColumn,
     articlesColumn
 };
+constexpr BackgroundRows::Columns documentQueryColumns{flagColumn + 1, articlesColumn};
+
+// A NULL reads as a null text, as everywhere else.
+QString textOf(QByteArrayView bytes) {
+    return bytes.data() ? QString::fromUtf8(bytes) : QString();
+}
+
+// The flag words share one text each.
+QString flagOf(QByteArrayView bytes) {
+    static const QString oui = QStringLiteral("Oui");
+    static const QString non = QStringLiteral("Non");
+    if (bytes.data()) {
+        if (bytes == "Oui")
+            return oui;
+        if (bytes == "Non")
+            return non;
+    }
+    return textOf(bytes);
+}
 
 // Number, date, customer and the two flags as stored, then the total recomputed from
-// the line items. The stored Total is read by the query but never shown.
+// the line items. The query is stepped and the totals computed on a second thread while
+// this one makes the rows; `meanwhile` runs here once that has started (or failed to).
+// As when each row was read whole in turn, the first row that cannot be read ends the
+// list with its error, and the rows before it stay: a row left out by the dates does not
+// count, whatever its block holds.
 void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, const DateSpan& span,
-                   const MoneyFormat& money, QList<ListRow>& rows) {
-    Rows documents(dqd, sql);
+                   const MoneyFormat& money, QList<ListRow>& rows,
+                   const std::function<void()>& meanwhile) {
+    std::optional<BackgroundRows> reading;
+    try {
+        reading.emplace(dqd, sql, documentQueryColumns, !betweenDates);
+    } catch (...) {
+        if (meanwhile)
+            meanwhile();
+        throw;
+    }
+    if (meanwhile)
+        meanwhile();
     SharedTexts dates;
     SharedTexts customers;
-    BackgroundTotals totals(money);
-    const qsizetype first = rows.size();
-    std::exception_ptr stopped; // a failing step or an unreadable date
-    try {
-        while (documents.next()) {
-            QString dat = dates.text(documents.bytes(datColumn));
+    while (BackgroundRows::Batch* batch = reading->next()) {
+        for (qsizetype i = 0, count = batch->rowCount(); i < count; ++i) {
+            QString dat = dates.text(batch->cell(i, datColumn));
             if (betweenDates) {
                 if (!span.contains(requireDateText(dat)))
                     continue;
             }
-            totals.add(documents.bytes(articlesColumn));
-            ListRow row(documentColumnCount); // the total stays empty until computed
-            row[at(DocumentColumn::Num)] = documents.text(numColumn);
+            if (const std::exception_ptr error = batch->totalError(i))
+                std::rethrow_exception(error);
+            ListRow row(documentColumnCount);
+            row[at(DocumentColumn::Num)] = textOf(batch->cell(i, numColumn));
             row[at(DocumentColumn::Dat)] = std::move(dat);
-            row[at(DocumentColumn::Customer)] = customers.text(documents.bytes(customerColumn));
-            row[at(DocumentColumn::Printed)] = documents.flag(printedColumn);
-            row[at(DocumentColumn::PaidOrInvoiced)] = documents.flag(flagColumn);
+            row[at(DocumentColumn::Customer)] = customers.text(batch->cell(i, customerColumn));
+            row[at(DocumentColumn::Printed)] = flagOf(batch->cell(i, printedColumn));
+            row[at(DocumentColumn::PaidOrInvoiced)] = flagOf(batch->cell(i, flagColumn));
+            row[at(DocumentColumn::Total)] = getcurstring(batch->total(i), money);
             rows.append(std::move(row));
         }
-    } catch (...) {
-        stopped = std::current_exception();
+        if (const std::exception_ptr failure = batch->failure())
+            std::rethrow_exception(failure);
     }
-    // As when each row was read whole in turn, the first row that cannot be read ends
-    // the list with its error, and the rows before it stay.
-    BackgroundTotals::Result done = totals.finish();
-    for (size_t i = 0; i < done.texts.size(); ++i)
-        rows[first + qsizetype(i)][at(DocumentColumn::Total)] = std::move(done.texts[i]);
-    if (done.error) {
-        rows.resize(first + qsizetype(done.texts.size()));
-        std::rethrow_exception(done.error);
-    }
-    if (stopped)
-        std::rethrow_exception(stopped);
 }
 
 // Whether the UTF-8 `text`, with A to Z folded, contains `folded` (UTF-8, already
@@ -315,7 +342,7 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
 } // namespace
 
 void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-               QList<ListRow>& rows) {
+               QList<ListRow>& rows, const std::function<void()>& meanwhile) {
     const bool betweenDates = choices.period == betweenTwoDates;
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     QString sql =
@@ -324,11 +351,11 @@ void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyF
     if (!betweenDates)
         sql += getfilter1(choices.period, choices.today) + QStringLiteral(" AND ");
     sql += getfilter2(choices.filter) + QLatin1Char(';');
-    readDocuments(dqd, sql, betweenDates, choices.span, money, rows);
+    readDocuments(dqd, sql, betweenDates, choices.span, money, rows, meanwhile);
 }
 
 void readquotes(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-                QList<ListRow>& rows) {
+                QList<ListRow>& rows, const std::function<void()>& meanwhile) {
     const bool betweenDates = choices.period == betweenTwoDates;
     // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
     const QString sql =
@@ -339,7 +366,7 @@ void readquotes(db::Connection& dqd, const DocumentChoices& choices, const Money
                            "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
                            db::tables::quotes + QStringLiteral(" Where ") +
                            getfilter1(choices.period, choices.today) + QLatin1Char(';');
-    readDocuments(dqd, sql, betweenDates, choices.span, money, rows);
+    readDocuments(dqd, sql, betweenDates, choices.span, money, rows, meanwhile);
 }
 
 void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {

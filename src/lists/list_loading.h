@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace vantrel::db {
 class Connection;
 }
@@ -27,12 +29,15 @@ struct DocumentChoices {
 // error is thrown and the rows read so far stay in `rows`.
 
 // The invoice list: number, date, customer, printed, paid, and the total recomputed
-// from the line items as money text.
+// from the line items as money text. The connection is stepped on a second thread
+// while this one makes the rows; `meanwhile`, when given, runs on this thread once the
+// reading has started (or has failed to), before any row is made: the caller can drop
+// its previous list there, beside the reading. It must not use the connection.
 void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-               QList<ListRow>& rows);
+               QList<ListRow>& rows, const std::function<void()>& meanwhile = {});
 // The quote list, the same with the invoiced flag in the fifth column.
 void readquotes(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-                QList<ListRow>& rows);
+                QList<ListRow>& rows, const std::function<void()>& meanwhile = {});
 
 // The customer list (account, name, first address line, telephone) and the article
 // list (code, description, price, stock), in key order, narrowed to the rows whose name

@@ -2,6 +2,7 @@
 // payment filter lets through, what each row shows, and how a failure ends the loading.
 #include "company_file.h"
 #include "core/error.h"
+#include "core/sql_quote.h"
 #include "lists/list_loading.h"
 #include "lists/periods.h"
 
@@ -48,6 +49,13 @@ private Q_SLOTS:
     void longListFailure_data();
     void longListFailure();
     void engineError();
+    void cellTexts_data();
+    void cellTexts();
+    void sharedTextsOfEveryLength();
+    void leftOutRows_data();
+    void leftOutRows();
+    void meanwhile_data();
+    void meanwhile();
 
 private:
     std::unique_ptr<CompanyFile> file;
@@ -331,6 +339,175 @@ void DocumentListsTest::engineError() {
         QCOMPARE(error.message(), QStringLiteral("no such table: Quotes15"));
     }
     QVERIFY(rows.isEmpty());
+}
+
+// Each shown cell as stored, from the bytes the engine hands out: texts outside A to Z,
+// empty texts and NULLs (which stay null texts), numbers stored as numbers, flag words
+// other than the two shared ones, and totals in three decimals.
+void DocumentListsTest::cellTexts_data() {
+    QTest::addColumn<QString>("values"); // Num, Dat, Customer, Printed, Invoiced, Articles
+    QTest::addColumn<QString>("decimals");
+    QTest::addColumn<QStringList>("cells");
+    const QString net = QStringLiteral("10,125 €");
+    const QString block = gvs(item(net, QStringLiteral("20,00")));
+    QTest::newRow("accents, a dash and a character outside the basic plane")
+        << QStringLiteral("'D-é1', '03/01/2027', 'Société Œuvre – 😀', 'Oui', 'Non', ''") << "2"
+        << QStringList{"D-é1", "03/01/2027", "Société Œuvre – 😀", "Oui", "Non", "0,00 €"};
+    QTest::newRow("empty texts") << QStringLiteral("'', '03/01/2027', '', '', '', ''") << "2"
+                                 << QStringList{"", "03/01/2027", "", "", "", "0,00 €"};
+    QTest::newRow("NULL columns") << QStringLiteral("NULL, '03/01/2027', NULL, NULL, NULL, NULL")
+                                  << "2" << QStringList{QString(), "03/01/2027", QString(),
+                                                        QString(), QString(),    "0,00 €"};
+    QTest::newRow("numbers stored as numbers")
+        << QStringLiteral("42, '03/01/2027', 7, 1, 0.5, ''") << "2"
+        << QStringList{"42", "03/01/2027", "7", "1", "0.5", "0,00 €"};
+    QTest::newRow("flag words kept as stored")
+        << QStringLiteral("'8', '03/01/2027', 'Dupont', 'oui', 'NON', ''") << "2"
+        << QStringList{"8", "03/01/2027", "Dupont", "oui", "NON", "0,00 €"};
+    QTest::newRow("three decimals")
+        << QStringLiteral("'9', '03/01/2027', 'Dupont', 'Oui', 'Oui', '%1'").arg(block) << "3"
+        << QStringList{"9", "03/01/2027", "Dupont", "Oui", "Oui", "12,150 €"};
+}
+
+void DocumentListsTest::cellTexts() {
+    QFETCH(QString, values);
+    QFETCH(QString, decimals);
+    QFETCH(QStringList, cells);
+    CompanyFile small;
+    small.dqd.exec(QStringLiteral("INSERT INTO Quotes15 (Num, Dat, Customer, Printed, Invoiced, "
+                                  "Articles) VALUES (%1);")
+                       .arg(values));
+    QList<ListRow> rows;
+    // Between two dates, the quotes are read without any condition: a NULL number too.
+    readquotes(small.dqd, {5, 0, {day("01/01/2027"), day("31/01/2027")}, day("10/12/2026")},
+               MoneyFormat::fromSettings(decimals, QStringLiteral("€")), rows);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0], cells);
+    for (int c = 0; c < cells.size(); ++c)
+        QCOMPARE(rows[0][c].isNull(), cells[c].isNull());
+}
+
+// Names of every length up to a few words, each listed twice: the second reading of a
+// name comes from the texts already made and must be the same text.
+void DocumentListsTest::sharedTextsOfEveryLength() {
+    const QString letters = QStringLiteral("Éabcdefghijklmnopqrstuvwxyz");
+    QStringList names;
+    for (int length = 0; length <= letters.size(); ++length)
+        names << letters.left(length) << letters.left(length).toUpper();
+    names += names;
+    file->dqd.exec(QStringLiteral("BEGIN;"));
+    for (int i = 0; i < names.size(); ++i)
+        file->invoice(QString::number(100 + i), QStringLiteral("04/01/2027"), "Non", "Non", {},
+                      names[i]);
+    file->dqd.exec(QStringLiteral("COMMIT;"));
+    QList<ListRow> rows;
+    Selecting(file->dqd, {2, 0, {}, day("04/01/2027")}, euros, rows);
+    QStringList customers;
+    for (const ListRow& row : rows)
+        customers << row.value(2);
+    QCOMPARE(customers, names);
+}
+
+// Between two dates, a row left out by its date does not count whatever its block holds;
+// an unreadable date does, and so does an unreadable block on a row shown. The first of
+// those ends the list with its error, the rows before it staying, wherever it falls among
+// the rows read ahead.
+void DocumentListsTest::leftOutRows_data() {
+    QTest::addColumn<QList<int>>("outside"); // dated outside the span
+    QTest::addColumn<QList<int>>("badBlocks");
+    QTest::addColumn<QList<int>>("badDates");
+    const QList<int> none;
+    QTest::newRow("unreadable blocks on rows left out")
+        << QList<int>{5, 2047, 2048, 8999} << QList<int>{5, 2047, 2048, 8999} << none;
+    QTest::newRow("an unreadable block after left-out unreadable ones")
+        << QList<int>{5, 4100} << QList<int>{5, 4100, 6000} << none;
+    QTest::newRow("an unreadable date early, the rest still being read")
+        << none << none << QList<int>{3};
+    QTest::newRow("an unreadable date right after an unreadable block")
+        << none << QList<int>{100} << QList<int>{101};
+    QTest::newRow("an unreadable date before an unreadable block")
+        << none << QList<int>{2049} << QList<int>{2048};
+}
+
+void DocumentListsTest::leftOutRows() {
+    QFETCH(QList<int>, outside);
+    QFETCH(QList<int>, badBlocks);
+    QFETCH(QList<int>, badDates);
+    constexpr int rowCount = 9000;
+    CompanyFile big;
+    big.dqd.exec(QStringLiteral("BEGIN;"));
+    for (int i = 0; i < rowCount; ++i) {
+        const QString date = badDates.contains(i)  ? QStringLiteral("32/12/2026")
+                             : outside.contains(i) ? QStringLiteral("02/11/2026")
+                                                   : QStringLiteral("02/12/2026");
+        const QString net = badBlocks.contains(i)
+                                ? QStringLiteral("douze €")
+                                : QString::number(i + 1) + QStringLiteral(",00 €");
+        big.invoice(QString::number(i + 1), date, "Non", "Non", item(net, QStringLiteral("20,00")));
+    }
+    big.dqd.exec(QStringLiteral("COMMIT;"));
+
+    // What reading each row whole in turn gives.
+    QStringList listed;
+    QString message;
+    for (int i = 0; i < rowCount && message.isEmpty(); ++i) {
+        if (badDates.contains(i))
+            message = QStringLiteral("'32/12/2026' n'est pas une date correcte");
+        else if (outside.contains(i))
+            continue;
+        else if (badBlocks.contains(i))
+            message = QStringLiteral("'douze' n'est pas une valeur en virgule flottante correcte");
+        else
+            listed << QString::number(i + 1);
+    }
+
+    QList<ListRow> rows;
+    QString thrown;
+    try {
+        Selecting(big.dqd, {5, 0, {day("01/12/2026"), day("31/12/2026")}, day("10/12/2026")}, euros,
+                  rows);
+    } catch (const ConversionError& error) {
+        thrown = error.message();
+    }
+    QCOMPARE(thrown, message);
+    QCOMPARE(numbers(rows), listed);
+}
+
+// The caller's work beside the reading runs once, before any row is there, whether the
+// query runs or the engine refuses it.
+void DocumentListsTest::meanwhile_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rows read") << QString() << QString();
+    QTest::newRow("a missing table") << "DROP TABLE Invoices15;"
+                                     << "no such table: Invoices15";
+    QTest::newRow("no connection") << "close"
+                                   << "Base de données non connectée";
+}
+
+void DocumentListsTest::meanwhile() {
+    QFETCH(QString, setUp);
+    QFETCH(QString, message);
+    if (setUp == QLatin1String("close"))
+        file->dqd.close();
+    else if (!setUp.isEmpty())
+        file->dqd.exec(setUp);
+    QList<ListRow> rows;
+    int runs = 0;
+    qsizetype rowsWhenRun = -1;
+    QString thrown;
+    try {
+        Selecting(file->dqd, {0, 0, {}, day("10/12/2026")}, euros, rows, [&] {
+            ++runs;
+            rowsWhenRun = rows.size();
+        });
+    } catch (const Error& error) {
+        thrown = error.message();
+    }
+    QCOMPARE(runs, 1);
+    QCOMPARE(rowsWhenRun, 0);
+    QCOMPARE(thrown, message);
+    QCOMPARE(rows.size(), message.isEmpty() ? 11 : 0);
 }
 
 QTEST_GUILESS_MAIN(DocumentListsTest)
