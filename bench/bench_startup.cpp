@@ -1,6 +1,8 @@
 // One start of the program on the company file named on its command line, ended as
 // soon as the main thread is idle with the list painted; or, with --empty, the same for
-// an empty Qt main window. The caller times the whole process. --prepare FILE writes
+// an empty Qt main window. The caller times the whole process, which ends right there
+// on both sides: taking the window and its list down belongs to closing the program,
+// which the user does not wait for at start-up. --prepare FILE writes
 // the remembered values that make the program show the invoice list without any
 // first-use step.
 #include "app/command_line.h"
@@ -14,13 +16,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocalServer>
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace vantrel;
+
+namespace {
+
+// The start is over: the process ends without taking anything down but the
+// single-instance socket it listens on, if any, so that the next start finds no one.
+[[noreturn]] void endStart(const QString& socket = {}) {
+    if (!socket.isEmpty())
+        QLocalServer::removeServer(socket);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     bench::privateSettingsFolders();
@@ -31,7 +48,7 @@ int main(int argc, char** argv) {
         window.resize(1000, 700);
         window.show();
         bench::waitForPaint(&window);
-        return 0;
+        endStart();
     }
     if (arguments.value(0) == QLatin1String("--prepare") && arguments.size() == 2) {
         platform::DesktopPlatform desktop;
@@ -77,5 +94,5 @@ int main(int argc, char** argv) {
     desktop.prompts().setParentWindow(window.get());
     const lists::MainListModel& model = window->listModel();
     bench::waitForPaint(window->listview()->viewport(), [&] { return model.rowCount() > 0; });
-    return 0;
+    endStart(platform::SingleInstanceGuard::defaultKey());
 }
