@@ -10,11 +10,10 @@
 namespace vantrel::lists {
 namespace {
 
-// The sort keys of one row: the rank of its cell among the column's distinct texts,
-// and the first characters of its folded first cell packed into an integer, so that
-// most comparisons are integer comparisons; the folded texts decide only the rest.
+// A row among those equal in the sorted column: the first characters of its folded
+// first cell packed into an integer, so that most comparisons are integer comparisons;
+// the folded texts decide only the rest.
 struct Entry {
-    std::uint64_t cellRank;
     std::uint64_t keyHead;
     int row;
 };
@@ -60,23 +59,48 @@ std::uint64_t foldedHead(const char32_t* begin, const char32_t* end) {
     return head;
 }
 
-// For each row, the rank of its cell among the distinct texts of the column ordered by
-// character codes. A list has few distinct names, dates or flags: each is compared once
-// and not once per row.
-std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column) {
-    const qsizetype count = rows.size();
-    QHash<QStringView, int> ids; // a text's id + 1
-    std::vector<QStringView> distinct;
-    std::vector<int> idOfRow(static_cast<size_t>(count));
-    for (qsizetype r = 0; r < count; ++r) {
-        const QStringView cell = cellOf(rows[r], column);
-        int& id = ids[cell];
+// The id of each distinct text of a column, found first by where the text is stored:
+// the list loading shares one copy of each repeated date or name, so a row's cell is
+// mostly found by its address without reading the text. The same address and length
+// mean the same text; anything else goes to the hash of the texts.
+class DistinctTexts {
+public:
+    int idOf(QStringView cell) {
+        Slot& slot = slots_[(quintptr(cell.data()) >> 4) % slotCount];
+        if (slot.data == cell.data() && slot.size == cell.size() && slot.id >= 0)
+            return slot.id;
+        int& id = ids_[cell]; // the id + 1
         if (id == 0) {
-            distinct.push_back(cell);
-            id = int(distinct.size());
+            distinct_.push_back(cell);
+            id = int(distinct_.size());
         }
-        idOfRow[size_t(r)] = id - 1;
+        slot = {cell.data(), cell.size(), id - 1};
+        return id - 1;
     }
+    const std::vector<QStringView>& texts() const { return distinct_; }
+
+private:
+    struct Slot {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        int id = -1;
+    };
+    static constexpr size_t slotCount = 251;
+    Slot slots_[slotCount];
+    QHash<QStringView, int> ids_;
+    std::vector<QStringView> distinct_;
+};
+
+// For each row, the rank of its cell among the distinct texts of the column ordered by
+// character codes, and the number of distinct texts. A list has few distinct names,
+// dates or flags: each is compared once and not once per row.
+std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column, size_t& rankCount) {
+    const qsizetype count = rows.size();
+    DistinctTexts texts;
+    std::vector<int> idOfRow(static_cast<size_t>(count));
+    for (qsizetype r = 0; r < count; ++r)
+        idOfRow[size_t(r)] = texts.idOf(cellOf(rows[r], column));
+    const std::vector<QStringView>& distinct = texts.texts();
     std::vector<std::pair<std::uint64_t, int>> order; // (head, id)
     order.reserve(distinct.size());
     for (size_t id = 0; id < distinct.size(); ++id)
@@ -92,39 +116,52 @@ std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column) {
     std::vector<std::uint64_t> ranks(static_cast<size_t>(count));
     for (size_t r = 0; r < ranks.size(); ++r)
         ranks[r] = rankOfId[size_t(idOfRow[r])];
+    rankCount = distinct.size();
     return ranks;
+}
+
+// The rows grouped by rank, in the direction asked, each group in loading order: a
+// stable counting sort, linear in the rows.
+std::vector<int> groupedByRank(const std::vector<std::uint64_t>& ranks, size_t rankCount,
+                               Qt::SortOrder order, std::vector<size_t>& groupStart) {
+    groupStart.assign(rankCount + 1, 0);
+    for (const std::uint64_t rank : ranks) {
+        const size_t group = order == Qt::AscendingOrder ? rank : rankCount - 1 - rank;
+        ++groupStart[group + 1];
+    }
+    for (size_t g = 0; g < rankCount; ++g)
+        groupStart[g + 1] += groupStart[g];
+    std::vector<size_t> next(groupStart.begin(), groupStart.end() - 1);
+    std::vector<int> grouped(ranks.size());
+    for (size_t r = 0; r < ranks.size(); ++r) {
+        const size_t group = order == Qt::AscendingOrder ? ranks[r] : rankCount - 1 - ranks[r];
+        grouped[next[group]++] = int(r);
+    }
+    return grouped;
 }
 
 } // namespace
 
 std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::SortOrder order) {
-    const qsizetype count = rows.size();
-    const bool tieBreak = column != 0;
+    size_t rankCount = 0;
+    const std::vector<std::uint64_t> ranks = cellRanks(rows, column, rankCount);
+    std::vector<size_t> groupStart;
+    std::vector<int> permutation = groupedByRank(ranks, rankCount, order, groupStart);
+    if (column == 0) // the first column has no tie-break
+        return permutation;
+
+    // Rows equal in the column are ordered by their folded first cell: its first
+    // characters packed into an integer decide most comparisons.
     std::vector<char32_t> folded;
     std::vector<qsizetype> foldedStart;
-    if (tieBreak) {
-        folded.reserve(size_t(count) * 8);
-        foldedStart.reserve(size_t(count) + 1);
-        for (const ListRow& row : rows) {
-            foldedStart.push_back(qsizetype(folded.size()));
-            appendFolded(cellOf(row, 0), folded);
-        }
+    folded.reserve(size_t(rows.size()) * 8);
+    foldedStart.reserve(size_t(rows.size()) + 1);
+    for (const ListRow& row : rows) {
         foldedStart.push_back(qsizetype(folded.size()));
+        appendFolded(cellOf(row, 0), folded);
     }
-    const std::vector<std::uint64_t> ranks = cellRanks(rows, column);
-    std::vector<Entry> entries(static_cast<size_t>(count));
-    for (qsizetype r = 0; r < count; ++r) {
-        Entry& e = entries[size_t(r)];
-        e.row = int(r);
-        e.cellRank = ranks[size_t(r)];
-        e.keyHead = tieBreak ? foldedHead(folded.data() + foldedStart[size_t(r)],
-                                          folded.data() + foldedStart[size_t(r) + 1])
-                             : 0;
-    }
-
-    const auto ascending = [&](const Entry& a, const Entry& b) {
-        if (a.cellRank != b.cellRank || !tieBreak)
-            return a.cellRank < b.cellRank;
+    foldedStart.push_back(qsizetype(folded.size()));
+    const auto foldedLess = [&](const Entry& a, const Entry& b) {
         if (a.keyHead != b.keyHead)
             return a.keyHead < b.keyHead;
         const size_t ra = size_t(a.row), rb = size_t(b.row);
@@ -132,16 +169,27 @@ std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::Sort
             folded.data() + foldedStart[ra], folded.data() + foldedStart[ra + 1],
             folded.data() + foldedStart[rb], folded.data() + foldedStart[rb + 1]);
     };
-    if (order == Qt::DescendingOrder)
-        std::stable_sort(entries.begin(), entries.end(),
-                         [&](const Entry& a, const Entry& b) { return ascending(b, a); });
-    else
-        std::stable_sort(entries.begin(), entries.end(), ascending);
 
-    std::vector<int> permutation;
-    permutation.reserve(entries.size());
-    for (const Entry& e : entries)
-        permutation.push_back(e.row);
+    std::vector<Entry> group;
+    for (size_t g = 0; g + 1 < groupStart.size(); ++g) {
+        const size_t begin = groupStart[g], end = groupStart[g + 1];
+        if (end - begin < 2)
+            continue;
+        group.clear();
+        for (size_t at = begin; at < end; ++at) {
+            const size_t r = size_t(permutation[at]);
+            group.push_back(
+                {foldedHead(folded.data() + foldedStart[r], folded.data() + foldedStart[r + 1]),
+                 permutation[at]});
+        }
+        if (order == Qt::DescendingOrder)
+            std::stable_sort(group.begin(), group.end(),
+                             [&](const Entry& a, const Entry& b) { return foldedLess(b, a); });
+        else
+            std::stable_sort(group.begin(), group.end(), foldedLess);
+        for (size_t at = begin; at < end; ++at)
+            permutation[at] = group[at - begin].row;
+    }
     return permutation;
 }
 

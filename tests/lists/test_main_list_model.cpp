@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QFont>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace vantrel::lists;
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void sorting();
     void sortingTrickyTexts_data();
     void sortingTrickyTexts();
+    void sortingLongListsWithSharedTexts_data();
+    void sortingLongListsWithSharedTexts();
     void sortKeepsPersistentIndexes();
     void sortClicks_data();
     void sortClicks();
@@ -225,6 +228,42 @@ void MainListModelTest::sortingTrickyTexts() {
         QCOMPARE(shown, sortedByTextComparison(rows, column, order));
         if (order == Qt::AscendingOrder)
             QCOMPARE(firstColumn(*model), ascending);
+    }
+}
+
+void MainListModelTest::sortingLongListsWithSharedTexts_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("by the key") << 0;
+    QTest::newRow("by a column of few texts, most stored once and shared") << 1;
+    QTest::newRow("by a column of many texts") << 2;
+}
+
+// A list as the loading makes it: the repeated names are one shared copy, but the same
+// name can also come as a copy of its own. Equal texts rank alike wherever they are
+// stored, and the many rows equal in the column are ordered by their key.
+void MainListModelTest::sortingLongListsWithSharedTexts() {
+    QFETCH(int, column);
+    QRandomGenerator random(20261212);
+    const QStringList names{"Dupont", "dupont", "Dupont SA", "Éric", "éric", "", "Zoé", "Dupond"};
+    QStringList keys;
+    for (int k = 0; k < 400; ++k)
+        keys << QStringLiteral("FA-%1").arg(k) << QStringLiteral("fa-%1").arg(k);
+    QList<ListRow> rows;
+    for (int r = 0; r < 5000; ++r) {
+        const QString& name = names[random.bounded(int(names.size()))];
+        // One row in four holds a copy of the name stored apart from the others.
+        const QString cell = random.bounded(4) == 0 ? QString(name.constData(), name.size()) : name;
+        rows.append({keys[random.bounded(int(keys.size()))], cell,
+                     QString::number(random.bounded(3000)) + QStringLiteral(",00")});
+    }
+    model->setFolder(Folder::Invoices);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        model->setRows(rows);
+        model->sort(column, order);
+        QList<ListRow> shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->rowAt(r);
+        QCOMPARE(shown, sortedByTextComparison(rows, column, order));
     }
 }
 
