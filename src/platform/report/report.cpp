@@ -169,14 +169,22 @@ QImage imageFrom(const QJsonObject& o, const Owner& owner) {
     return reader.read();
 }
 
-QString imageText(const QImage& image) {
+// Every document carries the same logo: its text is made once and kept while the
+// picture stays the same (a picture changed in place gets a new cache key).
+QByteArray imageText(const QImage& image) {
     if (image.isNull())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    thread_local qint64 lastKey = 0;
+    thread_local QByteArray lastText;
+    if (lastText.isEmpty() || image.cacheKey() != lastKey) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        lastText = png.toBase64();
+        lastKey = image.cacheKey();
+    }
+    return lastText;
 }
 
 Element elementFrom(const QJsonValue& value, const Font& reportFont) {
@@ -303,6 +311,12 @@ public:
         needsComma_ = true;
         return *this;
     }
+    // Text that needs no escaping, such as base 64.
+    JsonWriter& plainValue(const QByteArray& ascii) {
+        bytes.append('"').append(ascii).append('"');
+        needsComma_ = true;
+        return *this;
+    }
     JsonWriter& value(double number) {
         bytes.append(std::isfinite(number)
                          ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
@@ -354,7 +368,7 @@ void writeElement(JsonWriter& w, const Element& e) {
         .key("lineWidth")
         .value(e.lineWidth);
     if (!e.image.isNull())
-        w.key("image").value(imageText(e.image));
+        w.key("image").plainValue(imageText(e.image));
     if (e.grow)
         w.key("grow").value(true);
     w.close('}');
@@ -524,11 +538,22 @@ ReportProject ReportProject::load(const QString& path) {
     const QByteArray bytes = readWhole(path, messages::templateUnreadable);
     ReportProject project;
     project.path_ = path;
+    // The template is read for every document, and it is nearly always the same text:
+    // the reports made from the last text read are kept and copied while it stays the
+    // same. A filling changes its own copy only.
+    thread_local QByteArray lastBytes;
+    thread_local std::deque<Report> lastReports;
+    if (!lastReports.empty() && bytes == lastBytes) {
+        project.reports_ = lastReports;
+        return project;
+    }
     try {
         project.reports_ = reportsFrom(bytes);
     } catch (const Damaged& damaged) {
         throw ReportError(messages::templateDamaged.arg(shown, damaged.reason));
     }
+    lastBytes = bytes;
+    lastReports = project.reports_;
     return project;
 }
 
@@ -569,10 +594,14 @@ QByteArray reportToJson(const Report& report) {
 }
 
 void writePageFile(const Report& report, const QString& path) {
-    // A scratch file read back at once: written in place, without the flush to disk a
-    // document the user keeps deserves.
+    // A scratch file: the previous one is removed and a new one written, without the
+    // flush to disk a document the user keeps deserves. (Emptying the old file instead
+    // would have the file system write the new one out at once, as it does for a file
+    // rewritten in place.)
     QFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isFile())
+        file.remove();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ReportError(messages::pageFileUnwritable.arg(shown, file.errorString()));
     const QByteArray bytes = reportToJson(report);
