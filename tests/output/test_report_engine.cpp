@@ -314,6 +314,16 @@ private Q_SLOTS:
         } catch (const ReportError& e) {
             QCOMPARE(e.message(), messages::pageFileUnreadable.arg(shown, reason));
         }
+        // A device that tells no size and never ends is read up to the limit, no further.
+        const QString endless = dir.filePath(QStringLiteral("sans-fin.rav"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), endless));
+        try {
+            ReportProject::load(endless);
+            QFAIL("loaded");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(),
+                     messages::templateUnreadable.arg(QDir::toNativeSeparators(endless), reason));
+        }
     }
 
     // A text too wide for its element stops at its edge instead of running into the

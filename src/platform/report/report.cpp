@@ -295,18 +295,24 @@ public:
     }
     JsonWriter& value(const QString& text) {
         bytes.append('"');
-        for (const char c : text.toUtf8()) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                bytes.append('\\').append(c);
-            } else if (u < 0x20) {
+        const QByteArray utf8 = text.toUtf8();
+        // Runs of characters that need no escape go in whole.
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const auto u = static_cast<unsigned char>(utf8[i]);
+            if (u >= 0x20 && u != '"' && u != '\\')
+                continue;
+            bytes.append(utf8.constData() + runStart, i - runStart);
+            if (u < 0x20) {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(u));
                 bytes.append(escaped);
             } else {
-                bytes.append(c);
+                bytes.append('\\').append(char(u));
             }
+            runStart = i + 1;
         }
+        bytes.append(utf8.constData() + runStart, utf8.size() - runStart);
         bytes.append('"');
         needsComma_ = true;
         return *this;
@@ -427,7 +433,13 @@ QByteArray readWhole(const QString& path, const QString& unreadableMessage) {
     if (file.size() > limits::fileBytes)
         throw ReportError(unreadableMessage.arg(QDir::toNativeSeparators(path),
                                                 messages::fileTooLarge.arg(limits::fileBytes)));
-    QByteArray bytes = file.read(limits::fileBytes + 1);
+    // One byte more than the file holds, so that a file that grew meanwhile shows; only
+    // then is room made for the rest, up to the limit (asking for the limit at once
+    // would set that much memory aside for every read).
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(limits::fileBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         throw ReportError(
             unreadableMessage.arg(QDir::toNativeSeparators(path), file.errorString()));
