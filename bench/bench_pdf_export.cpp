@@ -1,5 +1,5 @@
 // Times laying out and exporting a 40-item invoice with a logo to PDF (template loaded
-// and filled, page file written, PDF rendered from it), in turns with a bare QPdfWriter
+// and filled, page file written, PDF drawn from the filled pages), in turns with a bare QPdfWriter
 // of the same PDF/A version painting the same texts, lines, boxes and logo at the same
 // places in the same fonts.
 #include "core/sql_quote.h"

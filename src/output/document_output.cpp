@@ -21,16 +21,20 @@ void markPrinted(db::Connection& dqd, DocumentKind kind, const QString& number) 
              gvs(number) + QStringLiteral("';"));
 }
 
+// The page file is left behind as every export leaves it; reading it back would only
+// give the pages that are already in memory.
 void exportDocument(db::Connection& dqd, const ReportRequest& request, const QString& pdfPath,
                     const QString& pageFile) {
-    report::writePageFile(GenerateReport(dqd, request), pageFile);
-    report::renderPdf(pageFile, pdfPath);
+    const report::Report filled = GenerateReport(dqd, request);
+    report::writePageFile(filled, pageFile);
+    report::writePdf(filled, pdfPath);
 }
 
 QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
                               const QString& pageFile) {
-    report::writePageFile(GenerateReport(dqd, request), pageFile);
-    return report::renderPdfData(pageFile);
+    const report::Report filled = GenerateReport(dqd, request);
+    report::writePageFile(filled, pageFile);
+    return report::pdfData(filled);
 }
 
 QString documentEmail(db::Connection& dqd, DocumentKind kind, const QString& number) {

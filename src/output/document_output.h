@@ -18,13 +18,12 @@ QString defaultPdfName(DocumentKind kind, const QString& dateCell, const QString
 // The document's "Printed" flag set to "Oui".
 void markPrinted(db::Connection& dqd, DocumentKind kind, const QString& number);
 
-// The export's two steps: the filled report written to the page file, then the page
-// file rendered into the PDF at `pdfPath`.
+// The export: the filled report written to the page file, and drawn into the PDF at
+// `pdfPath` from the pages in memory, which the page file holds as they are.
 void exportDocument(db::Connection& dqd, const ReportRequest& request, const QString& pdfPath,
                     const QString& pageFile);
 
-// The same two steps with the PDF kept in memory, for the hybrid invoice that is
-// made from it.
+// The same with the PDF kept in memory, for the hybrid invoice that is made from it.
 QByteArray exportDocumentData(db::Connection& dqd, const ReportRequest& request,
                               const QString& pageFile);
 

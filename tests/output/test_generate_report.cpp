@@ -538,6 +538,44 @@ private Q_SLOTS:
         }
     }
 
+    // The template is read for every document: a change made to it between two
+    // documents shows in the second, a damaged one is refused and its repair is taken,
+    // and what one filling adds (rows, further pages) is not found in the next.
+    void everyFillingReadsTheTemplate() {
+        const QString path = scratch.filePath(QStringLiteral("suivi.rav"));
+        const QByteArray original = testing::fileBytes(shippedTemplate());
+        const auto store = [&path](const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        QVERIFY(original.contains("\"Tél. :\""));
+        file->invoice(QStringLiteral("7"), QStringLiteral("Dupont"), QString(),
+                      testing::numberedItems(80));
+        file->invoice(QStringLiteral("8"), QStringLiteral("Durand"), QString(),
+                      testing::numberedItems(1));
+        output::ReportRequest many = request(DocumentKind::Invoice, QStringLiteral("7"));
+        output::ReportRequest one = request(DocumentKind::Invoice, QStringLiteral("8"));
+        many.templatePath = one.templatePath = path;
+
+        store(original);
+        QVERIFY(fill(many).pages.size() > shipped.pages.size() + 1);
+        const Report single = fill(one);
+        QCOMPARE(single.pages.size(), shipped.pages.size());
+        QCOMPARE(first(single, "CustName").text, QStringLiteral("Durand"));
+        QCOMPARE(first(single, "itemcodex").text, QStringLiteral("R1"));
+        QVERIFY(!single.nameTaken(QStringLiteral("itemcodex1")));
+
+        QByteArray relabelled = original;
+        relabelled.replace("\"Tél. :\"", "\"Téléphone :\"");
+        store(relabelled);
+        QCOMPARE(first(fill(one), "htel").text, QStringLiteral("Téléphone :"));
+        store(original.left(original.size() / 2));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, fill(one));
+        store(original);
+        QCOMPARE(first(fill(one), "htel").text, QStringLiteral("Tél. :"));
+    }
+
     void unusableTemplate_data() {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<QString>("start");

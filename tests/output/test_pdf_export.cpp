@@ -9,12 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace vantrel;
 using output::DocumentKind;
+
+Q_DECLARE_METATYPE(DocumentKind)
 
 namespace {
 
@@ -47,6 +51,44 @@ QString info(const QString& pdf, const QString& field) {
         if (line.startsWith(field + QLatin1Char(':')))
             return line.mid(field.size() + 1).trimmed();
     return {};
+}
+
+// What a reader gets from a PDF, its dates aside: the document information (PDF/A
+// version and metadata included), the fonts, the text as laid out, and every page as
+// poppler draws it.
+struct Reading {
+    QStringList information;
+    QStringList fonts;
+    QString text;
+    QList<QImage> pages;
+};
+
+Reading reading(const QString& pdf) {
+    Reading r;
+    const QStringList lines = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf})
+                                  .output.split(QLatin1Char('\n'));
+    // The dates of writing, and the file's size, whose figures hold them.
+    static const QRegularExpression dated(QStringLiteral(
+        "^(CreationDate|ModDate|File size):|xmp:(CreateDate|ModifyDate)|\\d{4}-\\d\\d-\\d\\dT"));
+    for (const QString& line : lines)
+        if (!dated.match(line).hasMatch())
+            r.information << line;
+    // The font table without its object numbers, which follow the order of writing.
+    static const QRegularExpression objectNumber(QStringLiteral("\\s+\\d+\\s+\\d+\\s*$"));
+    for (QString line : run(QStringLiteral("pdffonts"), {pdf}).output.split(QLatin1Char('\n')))
+        r.fonts << line.remove(objectNumber);
+    r.fonts.sort();
+    r.text = pdfText(pdf);
+    const int pages = info(pdf, QStringLiteral("Pages")).toInt();
+    for (int page = 1; page <= pages; ++page) {
+        const QString stem = pdf + QStringLiteral("-%1").arg(page);
+        const QString number = QString::number(page);
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), number,
+             QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, stem});
+        r.pages << QImage(stem + QStringLiteral(".ppm"));
+    }
+    return r;
 }
 
 } // namespace
@@ -179,6 +221,78 @@ private Q_SLOTS:
             QVERIFY2(text.contains(last) && text.contains(QStringLiteral("%1,00 €").arg(items)),
                      qPrintable(text));
         }
+    }
+
+    // The PDF is drawn from the pages in memory: it reads and looks the same as the one
+    // drawn from the page file read back, wherever the two could part: with and
+    // without a logo, at a page break, over further pages, with texts cut at their
+    // width or wrapped over lines, for a quote, and in a template of the older layout.
+    void sameAsFromPageFile_data() {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<bool>("longTexts");
+        QTest::addColumn<bool>("plainTemplate");
+        const DocumentKind invoice = DocumentKind::Invoice;
+        QTest::newRow("no logo") << invoice << 1 << false << false << false;
+        QTest::newRow("logo") << invoice << 3 << true << false << false;
+        QTest::newRow("page break") << invoice << 22 << true << false << false;
+        QTest::newRow("three pages") << invoice << 80 << true << false << false;
+        QTest::newRow("long texts") << invoice << 2 << true << true << false;
+        QTest::newRow("quote") << DocumentKind::Quote << 45 << true << true << false;
+        QTest::newRow("older template") << invoice << 30 << true << true << true;
+    }
+    void sameAsFromPageFile() {
+        QFETCH(DocumentKind, kind);
+        QFETCH(int, items);
+        QFETCH(bool, logo);
+        QFETCH(bool, longTexts);
+        QFETCH(bool, plainTemplate);
+        const QString word = QStringLiteral("menuiserie ");
+        const QString customer =
+            longTexts ? QStringLiteral("Société ") + word.repeated(12) : QStringLiteral("Dupont");
+        QString articles = testing::numberedItems(items);
+        if (longTexts)
+            articles += testing::storedItem(QStringLiteral("LONG"), word.repeated(30),
+                                            QStringLiteral("1"), QStringLiteral("1,00 €"),
+                                            QStringLiteral("1,00 €"), QStringLiteral("20,00"));
+        const QString closing = longTexts ? word.repeated(40) : QStringLiteral("Merci.");
+        if (longTexts)
+            file->footer(QStringLiteral("True"),
+                         word.repeated(60) + QStringLiteral("\r\n") + word.repeated(20));
+        if (kind == DocumentKind::Quote)
+            file->quote(QStringLiteral("9"), customer, QStringLiteral("1 rue X"), articles,
+                        closing);
+        else
+            file->invoice(QStringLiteral("9"), customer, QStringLiteral("1 rue X"), articles,
+                          closing);
+        output::ReportRequest r = request(QStringLiteral("9"), kind);
+        if (!logo)
+            r.logo = QImage();
+        if (plainTemplate)
+            r.templatePath = QDir(qEnvironmentVariable("VANTREL_SOURCE_DIR"))
+                                 .filePath(QStringLiteral(
+                                     "tests/output/fixtures/facture-without-legal-blocks.rav"));
+
+        const QString drawn = inFolder(QStringLiteral("memoire.pdf"));
+        exportTo(r, drawn);
+        const QString fromFile = inFolder(QStringLiteral("fichier.pdf"));
+        report::writePdf(report::readPageFile(QStringLiteral("vantr-temp.ndr")), fromFile);
+
+        const Reading expected = reading(fromFile);
+        const Reading actual = reading(drawn);
+        QVERIFY(!expected.pages.isEmpty());
+        QCOMPARE(actual.information, expected.information);
+        QCOMPARE(actual.fonts, expected.fonts);
+        QCOMPARE(actual.text, expected.text);
+        QCOMPARE(actual.pages.size(), expected.pages.size());
+        for (qsizetype page = 0; page < expected.pages.size(); ++page) {
+            QVERIFY(!expected.pages[page].isNull());
+            QVERIFY2(actual.pages[page] == expected.pages[page],
+                     qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+        }
+        if (longTexts)
+            QVERIFY(expected.text.contains(QStringLiteral("…")));
     }
 
     // Each export writes the page file anew.

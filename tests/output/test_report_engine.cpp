@@ -196,6 +196,36 @@ private Q_SLOTS:
         QCOMPARE(l.image.convertToFormat(QImage::Format_ARGB32), logo.image);
     }
 
+    // The page file holds the picture the report has now: a logo changed in place, or
+    // replaced by another of the same size, or taken away, is written as it is.
+    void pageFileFollowsThePicture() {
+        Report report;
+        report.name = QStringLiteral("Report1");
+        Page& page = report.pages.emplace_back();
+        page.name = QStringLiteral("Page1");
+        Element& logo = report.create(page, Kind::Bitmap, QStringLiteral("bmp"), 3, 0.2, 2.5, 1);
+        const QString path = dir.filePath(QStringLiteral("vantr-temp.ndr"));
+        const auto writtenPicture = [&] {
+            writePageFile(report, path);
+            return readPageFile(path).pages.front().find(QStringLiteral("bmp"))->image;
+        };
+        QImage first(6, 4, QImage::Format_ARGB32);
+        first.fill(QColor(10, 20, 30));
+        logo.image = first;
+        QCOMPARE(writtenPicture().convertToFormat(QImage::Format_ARGB32), first);
+        logo.image.setPixel(2, 1, qRgb(200, 100, 50));
+        QVERIFY(logo.image != first);
+        QCOMPARE(writtenPicture().convertToFormat(QImage::Format_ARGB32), logo.image);
+        QImage second(6, 4, QImage::Format_ARGB32);
+        second.fill(QColor(90, 80, 70));
+        logo.image = second;
+        QCOMPARE(writtenPicture().convertToFormat(QImage::Format_ARGB32), second);
+        logo.image = first;
+        QCOMPARE(writtenPicture().convertToFormat(QImage::Format_ARGB32), first);
+        logo.image = QImage();
+        QVERIFY(writtenPicture().isNull());
+    }
+
     void refusedTemplates_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
@@ -283,6 +313,16 @@ private Q_SLOTS:
             QFAIL("loaded");
         } catch (const ReportError& e) {
             QCOMPARE(e.message(), messages::pageFileUnreadable.arg(shown, reason));
+        }
+        // A device that tells no size and never ends is read up to the limit, no further.
+        const QString endless = dir.filePath(QStringLiteral("sans-fin.rav"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), endless));
+        try {
+            ReportProject::load(endless);
+            QFAIL("loaded");
+        } catch (const ReportError& e) {
+            QCOMPARE(e.message(),
+                     messages::templateUnreadable.arg(QDir::toNativeSeparators(endless), reason));
         }
     }
 

@@ -28,6 +28,10 @@ inline const QString pdfUnwritable =
 inline const QString printerUnusable =
     QStringLiteral("L'imprimante « %1 » ne peut pas imprimer le document.");
 
+// Reasons given after pdfUnwritable when the file in place cannot be replaced.
+inline const QString targetIsFolder = QStringLiteral("c'est un dossier");
+inline const QString targetReadOnly = QStringLiteral("le fichier existant est en lecture seule");
+
 // A filling that would go past the limits of a report.
 inline const QString tooManyPages =
     QStringLiteral("Le document dépasserait %1 pages : il ne peut pas être mis en page.");

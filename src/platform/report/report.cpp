@@ -169,14 +169,22 @@ QImage imageFrom(const QJsonObject& o, const Owner& owner) {
     return reader.read();
 }
 
-QString imageText(const QImage& image) {
+// Every document carries the same logo: its text is made once and kept while the
+// picture stays the same (a picture changed in place gets a new cache key).
+QByteArray imageText(const QImage& image) {
     if (image.isNull())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    thread_local qint64 lastKey = 0;
+    thread_local QByteArray lastText;
+    if (lastText.isEmpty() || image.cacheKey() != lastKey) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        lastText = png.toBase64();
+        lastKey = image.cacheKey();
+    }
+    return lastText;
 }
 
 Element elementFrom(const QJsonValue& value, const Font& reportFont) {
@@ -287,19 +295,31 @@ public:
     }
     JsonWriter& value(const QString& text) {
         bytes.append('"');
-        for (const char c : text.toUtf8()) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                bytes.append('\\').append(c);
-            } else if (u < 0x20) {
+        const QByteArray utf8 = text.toUtf8();
+        // Runs of characters that need no escape go in whole.
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const auto u = static_cast<unsigned char>(utf8[i]);
+            if (u >= 0x20 && u != '"' && u != '\\')
+                continue;
+            bytes.append(utf8.constData() + runStart, i - runStart);
+            if (u < 0x20) {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(u));
                 bytes.append(escaped);
             } else {
-                bytes.append(c);
+                bytes.append('\\').append(char(u));
             }
+            runStart = i + 1;
         }
+        bytes.append(utf8.constData() + runStart, utf8.size() - runStart);
         bytes.append('"');
+        needsComma_ = true;
+        return *this;
+    }
+    // Text that needs no escaping, such as base 64.
+    JsonWriter& plainValue(const QByteArray& ascii) {
+        bytes.append('"').append(ascii).append('"');
         needsComma_ = true;
         return *this;
     }
@@ -354,7 +374,7 @@ void writeElement(JsonWriter& w, const Element& e) {
         .key("lineWidth")
         .value(e.lineWidth);
     if (!e.image.isNull())
-        w.key("image").value(imageText(e.image));
+        w.key("image").plainValue(imageText(e.image));
     if (e.grow)
         w.key("grow").value(true);
     w.close('}');
@@ -413,7 +433,13 @@ QByteArray readWhole(const QString& path, const QString& unreadableMessage) {
     if (file.size() > limits::fileBytes)
         throw ReportError(unreadableMessage.arg(QDir::toNativeSeparators(path),
                                                 messages::fileTooLarge.arg(limits::fileBytes)));
-    QByteArray bytes = file.read(limits::fileBytes + 1);
+    // One byte more than the file holds, so that a file that grew meanwhile shows; only
+    // then is room made for the rest, up to the limit (asking for the limit at once
+    // would set that much memory aside for every read).
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(limits::fileBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         throw ReportError(
             unreadableMessage.arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -524,11 +550,22 @@ ReportProject ReportProject::load(const QString& path) {
     const QByteArray bytes = readWhole(path, messages::templateUnreadable);
     ReportProject project;
     project.path_ = path;
+    // The template is read for every document, and it is nearly always the same text:
+    // the reports made from the last text read are kept and copied while it stays the
+    // same. A filling changes its own copy only.
+    thread_local QByteArray lastBytes;
+    thread_local std::deque<Report> lastReports;
+    if (!lastReports.empty() && bytes == lastBytes) {
+        project.reports_ = lastReports;
+        return project;
+    }
     try {
         project.reports_ = reportsFrom(bytes);
     } catch (const Damaged& damaged) {
         throw ReportError(messages::templateDamaged.arg(shown, damaged.reason));
     }
+    lastBytes = bytes;
+    lastReports = project.reports_;
     return project;
 }
 
@@ -569,10 +606,14 @@ QByteArray reportToJson(const Report& report) {
 }
 
 void writePageFile(const Report& report, const QString& path) {
-    // A scratch file read back at once: written in place, without the flush to disk a
-    // document the user keeps deserves.
+    // A scratch file: the previous one is removed and a new one written, without the
+    // flush to disk a document the user keeps deserves. (Emptying the old file instead
+    // would have the file system write the new one out at once, as it does for a file
+    // rewritten in place.)
     QFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isFile())
+        file.remove();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ReportError(messages::pageFileUnwritable.arg(shown, file.errorString()));
     const QByteArray bytes = reportToJson(report);

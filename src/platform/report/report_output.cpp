@@ -1,6 +1,7 @@
 #include "platform/report/report_output.h"
 
 #include "platform/report/messages.h"
+#include "platform/report/replacing_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -216,6 +216,8 @@ void paintReport(const Report& report, QPagedPaintDevice& device, const QString&
     paintOn(report, device, deviceName.isEmpty() ? report.name : deviceName);
 }
 
+namespace {
+
 void paintPdf(const Report& report, QIODevice& device) {
     QPdfWriter writer(&device);
     // PDF/A-1b: fonts embedded and metadata present, so that the file can be turned
@@ -228,22 +230,19 @@ void paintPdf(const Report& report, QIODevice& device) {
     paintReport(report, writer);
 }
 
+} // namespace
+
 void writePdf(const Report& report, const QString& pdfPath) {
     const QString shown = QDir::toNativeSeparators(pdfPath);
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(pdfPath);
+    if (!file.open())
         throw ReportError(messages::pdfUnwritable.arg(shown, file.errorString()));
-    paintPdf(report, file);
+    paintPdf(report, file.device());
     if (!file.commit())
         throw ReportError(messages::pdfUnwritable.arg(shown, file.errorString()));
 }
 
-void renderPdf(const QString& pageFilePath, const QString& pdfPath) {
-    writePdf(readPageFile(pageFilePath), pdfPath);
-}
-
-QByteArray renderPdfData(const QString& pageFilePath) {
-    const Report report = readPageFile(pageFilePath);
+QByteArray pdfData(const Report& report) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     paintPdf(report, buffer);

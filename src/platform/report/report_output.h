@@ -27,11 +27,8 @@ void paintReport(const Report& report, QPagedPaintDevice& device,
 // naming the file when it cannot be written.
 void writePdf(const Report& report, const QString& pdfPath);
 
-// The second step of an export: a page file rendered into a PDF file.
-void renderPdf(const QString& pageFilePath, const QString& pdfPath);
-
 // The same PDF held in memory, for a step that transforms it before anything is
 // written to disk.
-QByteArray renderPdfData(const QString& pageFilePath);
+QByteArray pdfData(const Report& report);
 
 } // namespace vantrel::report
