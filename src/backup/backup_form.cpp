@@ -1,12 +1,12 @@
 #include "backup/backup_form.h"
 
 #include "backup/backup.h"
+#include "backup/form_frame.h"
 #include "backup/messages.h"
 #include "backup/registry_keys.h"
 #include "core/error.h"
 #include "db/connection.h"
 #include "platform/busy_cursor.h"
-#include "platform/tab_order.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -96,28 +96,12 @@ TBackupForm::TBackupForm(const platform::Platform& platform, db::Connection& dqd
     showAtExit_ = new QCheckBox(messages::showAtExit, this);
     showAtExit_->setObjectName(QStringLiteral("ShowAtExit_NameChanged_v25"));
 
-    backup_ = new QPushButton(messages::backupButton, this);
-    backup_->setDefault(true);
-    close_ = new QPushButton(messages::closeButton, this);
-    close_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(backup_);
-    buttons->addWidget(close_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(data);
-    layout->addWidget(destination);
-    layout->addWidget(showAtExit_);
-    layout->addLayout(buttons);
-    platform::orderTabsByLayout(*this);
-    layout->activate();
-    constexpr int width = 460;
-    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                    : layout->sizeHint().height());
+    const FormButtons buttons =
+        frameForm(*this, {data, destination, showAtExit_}, messages::backupButton);
+    backup_ = buttons.action;
+    close_ = buttons.close;
 
     connect(backup_, &QPushButton::clicked, this, &TBackupForm::BackupButtonClick);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse_, &QPushButton::clicked, this, &TBackupForm::browseClick);
     connect(remindPath_, &MouseUpCheckBox::mouseUp, this, &TBackupForm::RemindPathCheckMouseUp);
 

@@ -1,10 +1,10 @@
 #include "backup/extract_backup_form.h"
 
 #include "backup/backup.h"
+#include "backup/form_frame.h"
 #include "backup/messages.h"
 #include "core/error.h"
 #include "platform/busy_cursor.h"
-#include "platform/tab_order.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -57,28 +57,12 @@ TExtractBackupForm::TExtractBackupForm(const platform::Platform& platform, QWidg
     QGroupBox* destinationBox = pathGroup(messages::destinationGroup, messages::saveDatabaseAsLabel,
                                           destination_, destinationBrowse_, this);
 
-    extract_ = new QPushButton(messages::extractButton, this);
-    extract_->setDefault(true);
-    close_ = new QPushButton(messages::closeButton, this);
-    close_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(extract_);
-    buttons->addWidget(close_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(explanation);
-    layout->addWidget(sourceBox);
-    layout->addWidget(destinationBox);
-    layout->addLayout(buttons);
-    platform::orderTabsByLayout(*this);
-    layout->activate();
-    constexpr int width = 460;
-    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                    : layout->sizeHint().height());
+    const FormButtons buttons =
+        frameForm(*this, {explanation, sourceBox, destinationBox}, messages::extractButton);
+    extract_ = buttons.action;
+    close_ = buttons.close;
 
     connect(extract_, &QPushButton::clicked, this, &TExtractBackupForm::ExtractButtonClick);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(sourceBrowse_, &QPushButton::clicked, this, &TExtractBackupForm::browseSourceClick);
     connect(destinationBrowse_, &QPushButton::clicked, this,
             &TExtractBackupForm::browseDestinationClick);
