@@ -80,6 +80,19 @@ class CommandLineTest : public QObject {
         return arguments;
     }
 
+    // Invoice 7 made ready for electronic invoicing (its buyer in the catalogue with a
+    // SIREN); returns the structured invoice the domain writes for it.
+    QByteArray invoiceSevenWithIdentifiedBuyer() {
+        catalogue::insertCustomer(file->dqd,
+                                  {"CL001", "Société Hôtelière du Lac",
+                                   "4, quai des Brotteaux\r\n69006 Lyon", "", "", "", ""});
+        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, "CL001");
+        buyer.siren = "404483030";
+        buyer.electronicAddress = buyer.siren;
+        catalogue::writeCustomerIdentity(file->dqd, "CL001", buyer);
+        return einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -352,15 +365,7 @@ private Q_SLOTS:
     // The structured invoice alone: the same bytes as the domain writes for the stored
     // invoice, and a destination that cannot be written keeps what was there.
     void facturxXml() {
-        catalogue::insertCustomer(file->dqd,
-                                  {"CL001", "Société Hôtelière du Lac",
-                                   "4, quai des Brotteaux\r\n69006 Lyon", "", "", "", ""});
-        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, "CL001");
-        buyer.siren = "404483030";
-        buyer.electronicAddress = buyer.siren;
-        catalogue::writeCustomerIdentity(file->dqd, "CL001", buyer);
-        const QByteArray expected =
-            einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
+        const QByteArray expected = invoiceSevenWithIdentifiedBuyer();
 
         const QString target = inFolder("sortie.xml");
         Run run = vantrel({"--facturx-xml", file->path, "007", target});
@@ -380,15 +385,7 @@ private Q_SLOTS:
     // The hybrid invoice: the pages of the ordinary export with the invoice's structured
     // data attached; a destination it cannot write leaves nothing behind.
     void facturxPdf() {
-        catalogue::insertCustomer(file->dqd,
-                                  {"CL001", "Société Hôtelière du Lac",
-                                   "4, quai des Brotteaux\r\n69006 Lyon", "", "", "", ""});
-        catalogue::CustomerIdentity buyer = *catalogue::readCustomerIdentity(file->dqd, "CL001");
-        buyer.siren = "404483030";
-        buyer.electronicAddress = buyer.siren;
-        catalogue::writeCustomerIdentity(file->dqd, "CL001", buyer);
-        const QByteArray expected =
-            einvoicing::facturxXml(*einvoicing::readFacturxInvoice(file->dqd, "7"));
+        const QByteArray expected = invoiceSevenWithIdentifiedBuyer();
 
         const QString target = inFolder("hybride.pdf");
         Run run = vantrel({"--export-facturx", file->path, "007", target});
