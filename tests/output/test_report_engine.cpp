@@ -356,6 +356,59 @@ private Q_SLOTS:
         QVERIFY(inkBetween(50, 100) > 50); // 1 in to 2 in: the text
         QCOMPARE(inkBetween(102, 400), 0); // past 2 in: nothing
     }
+
+    // One text in several fonts, each right-justified in its own row: every row ends at
+    // the element's right edge and is drawn in its own font, whatever font the rows
+    // before it had (each font measures the text for itself).
+    void rightJustifiedTextsEndAtTheEdge() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed");
+        Report report;
+        report.name = QStringLiteral("Report1");
+        Page& page = report.pages.emplace_back();
+        page.name = QStringLiteral("Page1");
+        const QList<Font> fonts = {
+            Font{QStringLiteral("Liberation Sans"), 9},
+            Font{QStringLiteral("Liberation Sans"), 24, true},
+            Font{QStringLiteral("Liberation Sans"), 9},
+            Font{QStringLiteral("Liberation Serif"), 24},
+        };
+        for (qsizetype row = 0; row < fonts.size(); ++row) {
+            Element& cell =
+                report.create(page, Kind::Text, QStringLiteral("cell"), 1, 1 + double(row), 5, 0.5);
+            cell.font = fonts[row];
+            cell.justify = Justify::Right;
+            cell.text = QStringLiteral("8 888,88 €");
+        }
+        const QString pdf = dir.filePath(QStringLiteral("right.pdf"));
+        writePdf(report, pdf);
+        QProcess tool;
+        tool.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf,
+                    dir.filePath(QStringLiteral("right"))});
+        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+        const QImage sheet(dir.filePath(QStringLiteral("right-1.pgm")));
+        QVERIFY(!sheet.isNull());
+        // The inked box of each row, which spans 1 in from 1 + row in down.
+        QList<QRect> inked;
+        for (qsizetype row = 0; row < fonts.size(); ++row) {
+            QRect box;
+            for (int y = 100 + int(row) * 100; y < 200 + int(row) * 100; ++y)
+                for (int x = 0; x < sheet.width(); ++x)
+                    if (qGray(sheet.pixel(x, y)) < 160)
+                        box |= QRect(x, y, 1, 1);
+            inked << box;
+        }
+        for (qsizetype row = 0; row < fonts.size(); ++row) {
+            QVERIFY2(
+                std::abs(inked[row].right() - 600) <= 3,
+                qPrintable(QStringLiteral("row %1 ends at %2").arg(row).arg(inked[row].right())));
+            QVERIFY(inked[row].left() > 100);
+        }
+        QVERIFY(inked[1].width() > 2 * inked[0].width());
+        QCOMPARE(inked[2].size(), inked[0].size());
+        QVERIFY(inked[3].width() > 2 * inked[2].width());
+    }
 };
 
 QTEST_MAIN(ReportEngineTest)

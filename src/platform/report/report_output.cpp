@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -91,27 +92,50 @@ private:
     }
 
     // A report uses a handful of fonts over hundreds of elements: each is resolved and
-    // measured once.
-    const QFontMetricsF& setFont(const Element& e) {
+    // measured once, and handed to the painter only when it changes (the painter
+    // resolves every font it is given for the device anew).
+    struct Resolved {
+        Font font;
+        QFont qt;
+        QFontMetricsF metrics;
+        // Rows repeat their quantities, rates and amounts: each text is measured once.
+        QHash<QString, double> advances;
+
+        double advance(const QString& text) {
+            const auto known = advances.constFind(text);
+            if (known != advances.cend())
+                return *known;
+            const double measured = metrics.horizontalAdvance(text);
+            advances.insert(text, measured);
+            return measured;
+        }
+    };
+
+    Resolved& setFont(const Element& e) {
         auto found = std::find_if(fonts_.begin(), fonts_.end(),
                                   [&](const Resolved& r) { return r.font == e.font; });
         if (found == fonts_.end()) {
             const QFont qt = qtFont(e.font);
-            fonts_.push_back({e.font, qt, QFontMetricsF(qt, &device_)});
+            fonts_.push_back({e.font, qt, QFontMetricsF(qt, &device_), {}});
             found = fonts_.end() - 1;
         }
-        painter_.setFont(found->qt);
+        const std::size_t index = std::size_t(found - fonts_.begin());
+        if (index != current_) {
+            painter_.setFont(found->qt);
+            current_ = index;
+        }
         painter_.setPen(e.font.color.isValid() ? e.font.color : QColor(Qt::black));
-        return found->metrics;
+        return *found;
     }
 
     void text(const Element& e) {
         QString shown = oneLine(e.text);
         if (shown.isEmpty())
             return;
-        const QFontMetricsF& metrics = setFont(e);
+        Resolved& font = setFont(e);
+        const QFontMetricsF& metrics = font.metrics;
         const double room = x(e.width);
-        double advance = metrics.horizontalAdvance(shown);
+        double advance = font.advance(shown);
         if (room > 0 && advance > room) {
             shown = metrics.elidedText(shown, Qt::ElideRight, room);
             advance = metrics.horizontalAdvance(shown);
@@ -173,17 +197,12 @@ private:
         painter_.drawImage(box(e), e.image);
     }
 
-    struct Resolved {
-        Font font;
-        QFont qt;
-        QFontMetricsF metrics;
-    };
-
     QPainter& painter_;
     QPagedPaintDevice& device_;
     double dpiX_;
     double dpiY_;
     std::vector<Resolved> fonts_;
+    std::size_t current_ = std::size_t(-1); // the font the painter has, by its index
 };
 
 QPageLayout paperLayout(const Report& report) {
