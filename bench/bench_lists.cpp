@@ -135,8 +135,9 @@ public:
 
     double clickHeader(int column) {
         QHeaderView* header = form_->listview()->horizontalHeader();
-        const QPointF at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                         header->height() / 2);
+        const QPointF at(
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
         return bench::timeMs([&] {
             QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -20,7 +20,7 @@ namespace {
 QString temporaryBeside(const QString& destination) {
     const QFileInfo target(destination);
     for (;;) {
-        const QString candidate = target.dir().filePath(
+        QString candidate = target.dir().filePath(
             QStringLiteral("%1.~%2")
                 .arg(target.fileName())
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
@@ -75,7 +75,7 @@ void checkRoomFor(quint64 bytes, const QString& folder) {
     const qint64 available = disk.isValid() ? disk.bytesAvailable() : -1;
     if (available < 0 || bytes <= quint64(available))
         return;
-    constexpr quint64 mb = 1024 * 1024;
+    constexpr quint64 mb = quint64(1024) * 1024;
     throw Error(messages::notEnoughSpace((bytes + mb - 1) / mb, quint64(available) / mb));
 }
 

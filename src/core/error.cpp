@@ -57,7 +57,7 @@ QString shownText(const std::exception& error) {
     const auto* own = dynamic_cast<const Error*>(&error);
     if (!own)
         return QString::fromUtf8(error.what());
-    const QString sentence = failureSentence(own->failure());
+    QString sentence = failureSentence(own->failure());
     if (sentence.isEmpty())
         return own->message();
     if (own->message().trimmed().isEmpty())

@@ -15,8 +15,7 @@ MoneyFormat MoneyFormat::fromSettings(const QString& decimalsSetting, const QStr
 }
 
 QString MoneyFormat::pattern() const {
-    const QString section =
-        (decimals == 3 ? QStringLiteral("0.000 ") : QStringLiteral("0.00 ")) + symbol;
+    QString section = (decimals == 3 ? QStringLiteral("0.000 ") : QStringLiteral("0.00 ")) + symbol;
     if (initial)
         return section + QStringLiteral(";-") + section;
     return section;

@@ -59,7 +59,7 @@ QString capitalText(const QString& capital) {
 // number registered there is the SIREN, unless the mention already carries one.
 QString registration(const QString& mention, const QString& siren) {
     static const QRegularExpression digits(QStringLiteral("\\d{3}"));
-    const QString trimmed = mention.trimmed();
+    QString trimmed = mention.trimmed();
     if (trimmed.isEmpty() || siren.trimmed().isEmpty() || digits.match(trimmed).hasMatch())
         return trimmed;
     return trimmed + QLatin1Char(' ') + sirenText(siren.trimmed());

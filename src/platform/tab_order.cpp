@@ -14,6 +14,7 @@ namespace {
 
 void collectLayout(QLayout* layout, QList<QWidget*>& order);
 
+// NOLINTNEXTLINE(misc-no-recursion): a dialog's own widgets, a few levels deep
 void collectWidget(QWidget* widget, QList<QWidget*>& order) {
     order << widget;
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
@@ -24,6 +25,7 @@ void collectWidget(QWidget* widget, QList<QWidget*>& order) {
     }
 }
 
+// NOLINTNEXTLINE(misc-no-recursion): a dialog's own widgets, a few levels deep
 void collectItem(QLayoutItem* item, QList<QWidget*>& order) {
     if (!item)
         return;
@@ -76,6 +78,7 @@ QList<QLayoutItem*> plainItems(QLayout& layout) {
     return items;
 }
 
+// NOLINTNEXTLINE(misc-no-recursion): a dialog's own widgets, a few levels deep
 void collectLayout(QLayout* layout, QList<QWidget*>& order) {
     QList<QLayoutItem*> items;
     if (auto* grid = qobject_cast<QGridLayout*>(layout))

@@ -12,7 +12,7 @@ namespace {
 constexpr qsizetype headerSize = 18;
 // The readers never set aside more than this for one picture (in megabytes): the
 // largest picture allowed, at four bytes a pixel.
-constexpr int allocationLimitMb = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
+constexpr int allocationLimitMb = int(maxPicturePixels * 4 / (qint64(1024) * 1024)) + 1;
 
 struct TrueVisionHeader {
     int width = 0;

@@ -262,7 +262,7 @@ private Q_SLOTS:
 
     // A file of the previous generation, without documents unless asked.
     QString oldDatabase(const QString& name, const QString& documents = {}) {
-        const QString file = path(name);
+        QString file = path(name);
         testing::sqlite3Cli(
             file,
             QStringLiteral(

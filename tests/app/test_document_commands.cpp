@@ -66,8 +66,8 @@ QString fixtureSql() {
 
 // Fills the line-item dialog with a code (looked up), a quantity and, when given, a
 // price and a rate, then confirms it.
-auto line(QString code, QString quantity, QString price = {}, QString rate = {},
-          QString description = {}) {
+auto line(const QString& code, const QString& quantity, const QString& price = {},
+          const QString& rate = {}, const QString& description = {}) {
     return [=](QDialog& d) {
         auto& form = static_cast<documents::TAddArticleform&>(d);
         form.edcode()->setText(code);

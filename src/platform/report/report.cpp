@@ -89,7 +89,7 @@ bool absent(const QJsonValue& value) {
 // A value of the object that must be of `type` when present.
 QJsonValue typed(const QJsonObject& o, const char* key, QJsonValue::Type type, const Owner& owner,
                  const QString& shownKey = {}) {
-    const QJsonValue value = o.value(QLatin1String(key));
+    QJsonValue value = o.value(QLatin1String(key));
     if (!absent(value) && value.type() != type)
         throw Damaged(
             owner.wrongType.arg(shownKey.isEmpty() ? QLatin1String(key) : shownKey, owner.name));
@@ -162,7 +162,7 @@ QImage imageFrom(const QJsonObject& o, const Owner& owner) {
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
-    reader.setAllocationLimit(int(limits::imagePixels * 4 / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(int(limits::imagePixels * 4 / (qint64(1024) * 1024)) + 1);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > limits::imagePixels)
         throw Damaged(messages::imageTooLarge.arg(owner.name).arg(limits::imagePixels));
@@ -235,17 +235,17 @@ Report reportFrom(const QJsonObject& o, int& elementsLeft) {
         throw Damaged(messages::tooManyPagesInFile.arg(report.name).arg(limits::pages));
     // Every element is counted before any is built: a file asking for a million of them
     // is refused at once.
-    for (const QJsonValue& p : pages) {
+    for (const QJsonValue p : pages) {
         elementsLeft -= int(std::min<qsizetype>(
             p.toObject().value(QLatin1String("elements")).toArray().size(), limits::elements + 1));
         if (elementsLeft < 0)
             throw Damaged(messages::tooManyElementsInFile.arg(limits::elements));
     }
     QSet<QString> names;
-    for (const QJsonValue& p : pages) {
+    for (const QJsonValue p : pages) {
         Page page;
         page.name = p.toObject().value(QLatin1String("name")).toString();
-        for (const QJsonValue& e : p.toObject().value(QLatin1String("elements")).toArray()) {
+        for (const QJsonValue e : p.toObject().value(QLatin1String("elements")).toArray()) {
             page.elements.push_back(elementFrom(e, report.defaultFont));
             // Elements are found by name: two of one name would leave one unreachable.
             const QString& name = page.elements.back().name;
@@ -417,7 +417,7 @@ std::deque<Report> reportsFrom(const QByteArray& bytes) {
         throw Damaged(messages::tooManyReportsInFile.arg(limits::reports));
     std::deque<Report> reports;
     int elementsLeft = limits::elements;
-    for (const QJsonValue& r : all)
+    for (const QJsonValue r : all)
         reports.push_back(reportFrom(r.toObject(), elementsLeft));
     if (reports.empty())
         throw Damaged(QStringLiteral("aucun rapport"));

@@ -15,7 +15,7 @@ namespace vantrel::report {
 // beyond these is refused before it is read or built; a filling that would pass them
 // stops with ReportError instead of adding pages or elements without end.
 namespace limits {
-inline constexpr qint64 fileBytes = 32 * 1024 * 1024;
+inline constexpr qint64 fileBytes = qint64(32) * 1024 * 1024;
 inline constexpr int pages = 500;         // a report's pages, continuation pages included
 inline constexpr int elements = 100000;   // a report's elements over all its pages
 inline constexpr int reports = 100;       // the reports of one file

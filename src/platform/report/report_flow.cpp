@@ -21,8 +21,8 @@ constexpr double eps = 1e-6;
 const QImage& measuringDevice() {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(int(measureDpi / 0.0254 + 0.5));
-        image.setDotsPerMeterY(int(measureDpi / 0.0254 + 0.5));
+        image.setDotsPerMeterX(qRound(measureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(measureDpi / 0.0254));
         return image;
     }();
     return device;
