@@ -31,7 +31,6 @@
 
 using namespace vantrel;
 using lists::Folder;
-using testing::PromptKind;
 
 namespace {
 

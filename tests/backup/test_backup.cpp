@@ -33,7 +33,7 @@ QString unzip(const QStringList& arguments) {
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("unzip"), arguments);
     process.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(process.readAll());
+    QString output = QString::fromLocal8Bit(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QStringLiteral("FAILED: ") + output;
     return output;

@@ -58,7 +58,7 @@ class EngineErrorsTest : public QObject {
 
     // A company file with one table of a few rows.
     QString database() {
-        const QString path = fresh(QStringLiteral("base.vtdb"));
+        QString path = fresh(QStringLiteral("base.vtdb"));
         testing::sqlite3Cli(path,
                             QStringLiteral("CREATE TABLE Customers15 (Account TEXT, Customer TEXT);"
                                            "INSERT INTO Customers15 VALUES ('CL001','Dupont');"));
@@ -72,7 +72,7 @@ class EngineErrorsTest : public QObject {
         for (int i = 0; i < 5000; ++i)
             content += QByteArray::number(i * 7919 % 10007) + ";Dupont;Pose de robinet;45,00 €\n";
         writeFile(source, content);
-        const QString path = fresh(QStringLiteral("sauvegarde.vtbk"));
+        QString path = fresh(QStringLiteral("sauvegarde.vtbk"));
         platform::ZipWriter writer(path);
         writer.addFile(source, QStringLiteral("Dupont.vtdb"));
         writer.close();
@@ -81,7 +81,7 @@ class EngineErrorsTest : public QObject {
 
     // The archive with its bytes changed by `damage` (given the offset of the entry's data).
     QString damagedArchive(const std::function<void(QByteArray&, qsizetype)>& damage) {
-        const QString path = archive();
+        QString path = archive();
         QByteArray bytes = testing::fileBytes(path);
         damage(bytes, 30 + u16(bytes, 26) + u16(bytes, 28));
         writeFile(path, bytes);

@@ -27,7 +27,7 @@ const QString formClass = QStringLiteral("vantrel::backup::TExtractBackupForm");
 QString libzipMessage(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
 }

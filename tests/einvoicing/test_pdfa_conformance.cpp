@@ -141,6 +141,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(misc-no-recursion): the page tree of a PDF this program wrote, a few levels
     void collectPages(const QJsonValue& node, QList<QByteArray>& pages) const {
         const QJsonObject object = dict(node);
         if (object.value(QStringLiteral("/Type")).toString() == QLatin1String("/Pages")) {

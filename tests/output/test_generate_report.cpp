@@ -87,7 +87,7 @@ class GenerateReportTest : public QObject {
         Report changed =
             report::ReportProject::load(shippedTemplate()).select(QStringLiteral("Report1"));
         change(changed);
-        const QString path = scratch.filePath(QStringLiteral("changed.rav"));
+        QString path = scratch.filePath(QStringLiteral("changed.rav"));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             qFatal("cannot write the changed template");

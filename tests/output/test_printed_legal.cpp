@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(near(find(r, QStringLiteral("total"))->top,
                      model.find(QStringLiteral("total"))->top - closed));
         const double pitch = model.find(QStringLiteral("vatrate"))->height;
-        const double extraRows = std::max<qsizetype>(0, rates.size() - 1);
+        const double extraRows = double(std::max<qsizetype>(0, rates.size() - 1));
         QVERIFY(near(find(r, QStringLiteral("bottomline"))->top,
                      model.find(QStringLiteral("bottomline"))->top - closed + pitch * extraRows));
     }

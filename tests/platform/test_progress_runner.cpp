@@ -20,7 +20,7 @@ using platform::ProgressUnit;
 
 namespace {
 
-constexpr qint64 mo = 1024 * 1024;
+constexpr qint64 mo = qint64(1024) * 1024;
 const QString dialogClass = QStringLiteral("vantrel::platform::ProgressDialog");
 
 // A work of `count` equal steps of `unit` bytes (or things) that reports each one and

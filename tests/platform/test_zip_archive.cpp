@@ -25,7 +25,7 @@ quint32 u32(const QByteArray& d, qsizetype at) {
 QString libzipMessage(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
 }
@@ -70,7 +70,7 @@ class ZipArchiveTest : public QObject {
     QString makeArchive(const QString& entryName, const QByteArray& content) {
         const QString source = dir.filePath(QStringLiteral("source.bin"));
         writeFile(source, content);
-        const QString archive = dir.filePath(QStringLiteral("archive.zip"));
+        QString archive = dir.filePath(QStringLiteral("archive.zip"));
         platform::ZipWriter writer(archive);
         writer.addFile(source, entryName);
         writer.close();
