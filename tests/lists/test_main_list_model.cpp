@@ -39,6 +39,17 @@ QList<ListRow> sortedByTextComparison(QList<ListRow> rows, int column, Qt::SortO
     return rows;
 }
 
+// The rows as the model shows them once given `rows` and sorted.
+QList<ListRow> sortedByModel(MainListModel& model, const QList<ListRow>& rows, int column,
+                             Qt::SortOrder order) {
+    model.setRows(rows);
+    model.sort(column, order);
+    QList<ListRow> shown;
+    for (int r = 0; r < model.rowCount(); ++r)
+        shown << model.rowAt(r);
+    return shown;
+}
+
 } // namespace
 
 class MainListModelTest : public QObject {
@@ -220,12 +231,8 @@ void MainListModelTest::sortingTrickyTexts() {
     QFETCH(QStringList, ascending);
     model->setFolder(Folder::Invoices);
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-        model->setRows(rows);
-        model->sort(column, order);
-        QList<ListRow> shown;
-        for (int r = 0; r < model->rowCount(); ++r)
-            shown << model->rowAt(r);
-        QCOMPARE(shown, sortedByTextComparison(rows, column, order));
+        QCOMPARE(sortedByModel(*model, rows, column, order),
+                 sortedByTextComparison(rows, column, order));
         if (order == Qt::AscendingOrder)
             QCOMPARE(firstColumn(*model), ascending);
     }
@@ -258,12 +265,8 @@ void MainListModelTest::sortingLongListsWithSharedTexts() {
     }
     model->setFolder(Folder::Invoices);
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-        model->setRows(rows);
-        model->sort(column, order);
-        QList<ListRow> shown;
-        for (int r = 0; r < model->rowCount(); ++r)
-            shown << model->rowAt(r);
-        QCOMPARE(shown, sortedByTextComparison(rows, column, order));
+        QCOMPARE(sortedByModel(*model, rows, column, order),
+                 sortedByTextComparison(rows, column, order));
     }
 }
 

@@ -81,6 +81,20 @@ QByteArray withPaperHeight(const QByteArray& height) {
            R"(}, "pages": [{}]}]})";
 }
 
+// The report's PDF written into `dir` under `name` and its first page drawn in grey at
+// `dpi` by pdftoppm; a null image when either step fails.
+QImage firstPageInGray(const Report& report, const QTemporaryDir& dir, const QString& name,
+                       int dpi) {
+    const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    writePdf(report, pdf);
+    QProcess tool;
+    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                            QStringLiteral("-gray"), pdf, dir.filePath(name)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    return QImage(dir.filePath(name + QStringLiteral("-1.pgm")));
+}
+
 } // namespace
 
 class ReportEngineTest : public QObject {
@@ -337,14 +351,7 @@ private Q_SLOTS:
         page.name = QStringLiteral("Page1");
         Element& cell = report.create(page, Kind::Text, QStringLiteral("cell"), 1, 1, 1, 0.2);
         cell.text = QString(200, QLatin1Char('W'));
-        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
-        writePdf(report, pdf);
-        QProcess tool;
-        tool.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"), pdf,
-                    dir.filePath(QStringLiteral("long"))});
-        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
-        const QImage sheet(dir.filePath(QStringLiteral("long-1.pgm")));
+        const QImage sheet = firstPageInGray(report, dir, QStringLiteral("long"), 50);
         QVERIFY(!sheet.isNull());
         auto inkBetween = [&](int fromX, int toX) {
             int ink = 0;
@@ -380,14 +387,7 @@ private Q_SLOTS:
             cell.justify = Justify::Right;
             cell.text = QStringLiteral("8 888,88 €");
         }
-        const QString pdf = dir.filePath(QStringLiteral("right.pdf"));
-        writePdf(report, pdf);
-        QProcess tool;
-        tool.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf,
-                    dir.filePath(QStringLiteral("right"))});
-        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
-        const QImage sheet(dir.filePath(QStringLiteral("right-1.pgm")));
+        const QImage sheet = firstPageInGray(report, dir, QStringLiteral("right"), 100);
         QVERIFY(!sheet.isNull());
         // The inked box of each row, which spans 1 in from 1 + row in down.
         QList<QRect> inked;
