@@ -81,6 +81,14 @@ QByteArray withPaperHeight(const QByteArray& height) {
            R"(}, "pages": [{}]}]})";
 }
 
+// An empty report of one page, for the cases that place elements themselves.
+Report onePageReport() {
+    Report report;
+    report.name = QStringLiteral("Report1");
+    report.pages.emplace_back().name = QStringLiteral("Page1");
+    return report;
+}
+
 // The report's PDF written into `dir` under `name` and its first page drawn in grey at
 // `dpi` by pdftoppm; a null image when either step fails.
 QImage firstPageInGray(const Report& report, const QTemporaryDir& dir, const QString& name,
@@ -345,10 +353,8 @@ private Q_SLOTS:
     void longTextsStayInTheirBox() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed");
-        Report report;
-        report.name = QStringLiteral("Report1");
-        Page& page = report.pages.emplace_back();
-        page.name = QStringLiteral("Page1");
+        Report report = onePageReport();
+        Page& page = report.pages.front();
         Element& cell = report.create(page, Kind::Text, QStringLiteral("cell"), 1, 1, 1, 0.2);
         cell.text = QString(200, QLatin1Char('W'));
         const QImage sheet = firstPageInGray(report, dir, QStringLiteral("long"), 50);
@@ -370,10 +376,8 @@ private Q_SLOTS:
     void rightJustifiedTextsEndAtTheEdge() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed");
-        Report report;
-        report.name = QStringLiteral("Report1");
-        Page& page = report.pages.emplace_back();
-        page.name = QStringLiteral("Page1");
+        Report report = onePageReport();
+        Page& page = report.pages.front();
         const QList<Font> fonts = {
             Font{QStringLiteral("Liberation Sans"), 9},
             Font{QStringLiteral("Liberation Sans"), 24, true},
