@@ -6,6 +6,7 @@
 #include "app/work_area.h"
 #include "db/current_db_form.h"
 #include "db/open_database_form.h"
+#include "lists/early_list.h"
 #include "lists/select_period_form.h"
 
 #include <QCloseEvent>
@@ -72,6 +73,8 @@ TMainForm::TMainForm(const platform::Platform& platform, const QString& programD
 
     restoreLayout();
     showNoDatabaseState();
+    // The early reading holds the file while it steps: a write gets it out of the way.
+    dqd.setWhenBusy([this] { earlyList_.reset(); });
 }
 
 TMainForm::~TMainForm() = default;

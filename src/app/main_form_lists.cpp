@@ -5,6 +5,7 @@
 #include "app/folder_tree.h"
 #include "app/registry_keys.h"
 #include "app/work_area.h"
+#include "lists/early_list.h"
 #include "lists/list_columns.h"
 #include "lists/list_loading.h"
 #include "lists/select_period_form.h"
@@ -161,16 +162,18 @@ void TMainForm::loadFolderList(lists::Folder folder, bool rowsOnly) {
         else
             buildColumns(folder);
     };
+    // The start's early reading serves the first loading only, if it is of that list.
+    const std::unique_ptr<lists::EarlyList> early = std::move(earlyList_);
     QList<lists::ListRow> rows;
     // A failing query or an unreadable amount ends the loading with its message; the
     // rows read before it stay in the list.
     platform::guardCommand(platform_.prompts, [&] {
         switch (folder) {
         case lists::Folder::Quotes:
-            lists::readquotes(dqd, documentChoices(), money, rows, readyView);
+            lists::readquotes(dqd, documentChoices(), money, rows, readyView, early.get());
             break;
         case lists::Folder::Invoices:
-            lists::Selecting(dqd, documentChoices(), money, rows, readyView);
+            lists::Selecting(dqd, documentChoices(), money, rows, readyView, early.get());
             break;
         case lists::Folder::Customers:
             readyView();
@@ -185,6 +188,10 @@ void TMainForm::loadFolderList(lists::Folder folder, bool rowsOnly) {
     readyView();
     model_->setRows(std::move(rows));
     blvSelectItem();
+}
+
+void TMainForm::takeEarlyList(std::unique_ptr<lists::EarlyList> early) {
+    earlyList_ = std::move(early);
 }
 
 void TMainForm::listviewColumnSized() {

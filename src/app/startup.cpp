@@ -3,10 +3,13 @@
 #include "app/commands.h"
 #include "app/demo_database.h"
 #include "app/first_use_form.h"
+#include "app/folder_tree.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/registry_keys.h"
 #include "app/splash_form.h"
+#include "lists/early_list.h"
+#include "lists/list_loading.h"
 #include "platform/platform.h"
 #include "starting.h"
 
@@ -36,6 +39,37 @@ bool isFirstRun(platform::Registry& registry) {
     return first;
 }
 
+namespace {
+
+// Starts reading the list the window will show first, from the file it will open (the
+// one named on the command line, else the remembered one), with the remembered folder,
+// period and filter. A guess that turns out wrong costs nothing but the reading: the
+// window takes the rows only for the very statement and file it loads.
+std::unique_ptr<lists::EarlyList> readFirstListAhead(const platform::Platform& platform,
+                                                     const StartOptions& options) {
+    platform::Registry& registry = platform.registry;
+    QString path = options.file;
+    if (!QFileInfo(path).isFile()) {
+        path = registry.readString(platform::Store::User, keys::mainGroup, keys::databaseName);
+        if (!QFileInfo(path).isFile())
+            return nullptr;
+    }
+    const auto remembered = [&](const QString& name, const QStringList& entries) {
+        const int index = registry.readInt(platform::Store::User, keys::mainGroup, name, 0);
+        return index >= 0 && index < entries.size() ? index : 0;
+    };
+    lists::DocumentChoices choices;
+    choices.period = remembered(keys::periodIndex, lists::periodEntries());
+    choices.filter = remembered(keys::filterIndex, lists::filterEntries());
+    choices.today = platform.clock.today();
+    const int selectedY =
+        registry.readInt(platform::Store::User, keys::mainGroup, keys::selectedY, 0);
+    return lists::readAhead(path, FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes),
+                            choices);
+}
+
+} // namespace
+
 std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, const QLocale& system,
                                         const QString& programDir, const StartOptions& options) {
     TSplashForm splash;
@@ -45,7 +79,10 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
     if (!checkDecimalSeparator(system, platform.prompts))
         return nullptr;
 
+    // The engine reads the first list beside the making of the window.
+    std::unique_ptr<lists::EarlyList> early = readFirstListAhead(platform, options);
     auto window = std::make_unique<TMainForm>(platform, programDir);
+    window->takeEarlyList(std::move(early));
     installCommands(*window);
     splash.repaintNow();
 

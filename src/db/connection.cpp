@@ -10,12 +10,22 @@ namespace {
 constexpr int busyRetries = 8;
 constexpr int busyPauseMs = 10;
 
-int retryWhileBusy(void*, int attempts) {
+} // namespace
+
+int Connection::retryWhileBusy(void* connection, int attempts) {
+    const auto* self = static_cast<const Connection*>(connection);
+    if (attempts == 0 && self->whenBusy_) {
+        // The file may be free at once: the first retry does not wait.
+        self->whenBusy_();
+        return 1;
+    }
     if (attempts >= busyRetries)
         return 0;
     sqlite3_sleep(busyPauseMs);
     return 1;
 }
+
+namespace {
 
 // The kind of an engine error, from its (extended) result code. The engine gives one
 // code to every error found in a statement's text; a missing table or column is told
@@ -74,7 +84,7 @@ void Connection::connect(const QString& path, int flags) {
         throw error;
     }
     sqlite3_extended_result_codes(db, 0);
-    sqlite3_busy_handler(db, retryWhileBusy, nullptr);
+    sqlite3_busy_handler(db, retryWhileBusy, this);
     // Lists read whole tables; mapping the file spares a copy of every page read.
     sqlite3_exec(db, "PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
     db_ = db;

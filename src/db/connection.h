@@ -53,12 +53,19 @@ public:
 
     sqlite3* handle() const { return db_; }
 
+    // Runs on the first busy answer of a statement, before the retries: a reader of
+    // this program's own that holds the file can stop there and let this connection
+    // write.
+    void setWhenBusy(std::function<void()> giveWay) { whenBusy_ = std::move(giveWay); }
+
 private:
+    static int retryWhileBusy(void* connection, int attempts);
     void connect(const QString& path, int flags);
     [[noreturn]] void fail(int code) const;
     sqlite3* db_ = nullptr;
     QString path_;
     Access access_ = Access::ReadWrite;
+    std::function<void()> whenBusy_;
 };
 
 // The error of a failed engine call: the engine's text, its kind from the result code

@@ -37,25 +37,57 @@ void BackgroundRows::Batch::clear() {
     totals_.clear();
     totalErrors_.clear();
     failure_ = nullptr;
+    totalsLeft_ = false;
+    blocks_.clear();
+    blockCells_.clear();
+}
+
+bool BackgroundRows::Batch::computeTotal(qsizetype row, const char* block, qsizetype size) {
+    try {
+        totals_[size_t(row)] = gettotalUtf8(block, size);
+        return true;
+    } catch (...) {
+        totalErrors_.resize(totals_.size());
+        totalErrors_[size_t(row)] = std::current_exception();
+        return false;
+    }
+}
+
+qsizetype BackgroundRows::Batch::computeLeftTotals() {
+    qsizetype firstError = -1;
+    for (qsizetype row = 0, count = rowCount(); row < count; ++row) {
+        const Cell& block = blockCells_[size_t(row)];
+        const char* bytes = block.size < 0 ? nullptr : blocks_.data() + block.begin;
+        if (!computeTotal(row, bytes, block.size < 0 ? 0 : block.size) && firstError < 0)
+            firstError = row;
+    }
+    totalsLeft_ = false;
+    return firstError;
 }
 
 struct BackgroundRows::State {
-    State(sqlite3* db, Columns columns, bool stopAtUnreadableTotal)
-        : db(db), columns(columns), stopAtUnreadableTotal(stopAtUnreadableTotal) {}
+    State(sqlite3* db, Columns columns, bool stopAtUnreadableTotal, Totals totals)
+        : db(db), columns(columns), stopAtUnreadableTotal(stopAtUnreadableTotal), totals(totals) {}
     ~State() { sqlite3_finalize(stmt); }
 
+    // An empty batch to fill. Its totals are left to the calling thread when that one
+    // is waiting for rows: it then has time for them, and this thread has not.
     std::unique_ptr<Batch> spareBatch() {
         std::unique_ptr<Batch> batch;
+        bool takerWaits = false;
         {
             const std::lock_guard lock(mutex);
             if (!spare.empty()) {
                 batch = std::move(spare.back());
                 spare.pop_back();
             }
+            takerWaits = takerWaiting;
         }
         if (!batch)
             batch = std::make_unique<Batch>();
         batch->keptColumns_ = columns.keptColumns;
+        batch->totalsLeft_ =
+            totals == Totals::CallingThread || (totals == Totals::Balanced && takerWaits);
         return batch;
     }
 
@@ -69,33 +101,34 @@ struct BackgroundRows::State {
         handed.notify_all();
     }
 
-    // Keeps the row's cells and computes its total; false when the total cannot be read.
+    // Keeps the row's cells and computes its total, or keeps its block for the taker to
+    // compute it; false when the total cannot be read.
     bool keep(Batch& batch) {
-        for (int c = 0; c < columns.keptColumns; ++c) {
-            const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            if (!chars) {
-                batch.cells_.push_back({0, -1});
-                continue;
-            }
-            const int size = sqlite3_column_bytes(stmt, c);
-            batch.cells_.push_back({std::uint32_t(batch.bytes_.size()), size});
-            batch.bytes_.append(chars, size_t(size));
+        for (int c = 0; c < columns.keptColumns; ++c)
+            keepCell(batch.bytes_, batch.cells_, c);
+        batch.totals_.push_back(0);
+        if (!batch.totalErrors_.empty())
+            batch.totalErrors_.emplace_back();
+        if (batch.totalsLeft_) {
+            keepCell(batch.blocks_, batch.blockCells_, columns.blockColumn);
+            return true;
         }
         // The block is read in place: its bytes stay valid until the next step.
         const auto* block =
             reinterpret_cast<const char*>(sqlite3_column_text(stmt, columns.blockColumn));
         const qsizetype blockSize = block ? sqlite3_column_bytes(stmt, columns.blockColumn) : 0;
-        try {
-            batch.totals_.push_back(gettotalUtf8(block, blockSize));
-        } catch (...) {
-            batch.totalErrors_.resize(batch.totals_.size() + 1);
-            batch.totalErrors_.back() = std::current_exception();
-            batch.totals_.push_back(0);
-            return false;
+        return batch.computeTotal(batch.rowCount() - 1, block, blockSize);
+    }
+
+    void keepCell(std::string& bytes, std::vector<Batch::Cell>& cells, int column) {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        if (!chars) {
+            cells.push_back({0, -1});
+            return;
         }
-        if (!batch.totalErrors_.empty())
-            batch.totalErrors_.emplace_back();
-        return true;
+        const int size = sqlite3_column_bytes(stmt, column);
+        cells.push_back({std::uint32_t(bytes.size()), size});
+        bytes.append(chars, size_t(size));
     }
 
     void run() {
@@ -117,6 +150,8 @@ struct BackgroundRows::State {
         } catch (...) {
             batch->failure_ = std::current_exception();
         }
+        // The file is let go as soon as the reading ends, not when the statement goes.
+        sqlite3_reset(stmt);
         hand(std::move(batch), true);
     }
 
@@ -124,6 +159,7 @@ struct BackgroundRows::State {
     sqlite3_stmt* stmt = nullptr;
     const Columns columns;
     const bool stopAtUnreadableTotal;
+    const Totals totals;
 
     std::mutex mutex;
     std::condition_variable handed;
@@ -131,13 +167,15 @@ struct BackgroundRows::State {
     std::vector<std::unique_ptr<Batch>> spare; // taken and given back, to be filled again
     std::unique_ptr<Batch> current;            // the one the calling thread works on
     bool ended = true;                         // until the second thread runs
+    bool takerWaiting = false;                 // the calling thread waits for rows
+    bool stoppedAtTotal = false;               // a total left to the taker was unreadable
     std::atomic<bool> stopping = false;
     std::thread thread;
 };
 
 BackgroundRows::BackgroundRows(db::Connection& dqd, const QString& sql, Columns columns,
-                               bool stopAtUnreadableTotal)
-    : state_(std::make_unique<State>(dqd.handle(), columns, stopAtUnreadableTotal)) {
+                               bool stopAtUnreadableTotal, Totals totals)
+    : state_(std::make_unique<State>(dqd.handle(), columns, stopAtUnreadableTotal, totals)) {
     sqlite3* db = dqd.handle();
     if (!db) {
         dqd.exec(sql); // throws the connection's own "not connected" error
@@ -167,12 +205,33 @@ BackgroundRows::Batch* BackgroundRows::next() {
         state.current->clear();
         state.spare.push_back(std::move(state.current));
     }
+    if (state.stoppedAtTotal)
+        return nullptr;
+    state.takerWaiting = true;
     state.handed.wait(lock, [&] { return !state.filled.empty() || state.ended; });
+    state.takerWaiting = false;
     if (state.filled.empty())
         return nullptr;
     state.current = std::move(state.filled.front());
     state.filled.pop_front();
-    return state.current.get();
+    lock.unlock();
+
+    Batch& batch = *state.current;
+    if (!batch.totalsLeft_)
+        return &batch;
+    const qsizetype firstError = batch.computeLeftTotals();
+    if (firstError >= 0 && state.stopAtUnreadableTotal) {
+        // As if the second thread had stopped there: the rows after it, and any error
+        // the engine met after it, are not handed out, and no later batch is.
+        batch.cells_.resize(size_t((firstError + 1) * batch.keptColumns_));
+        batch.totals_.resize(size_t(firstError + 1));
+        batch.totalErrors_.resize(size_t(firstError + 1));
+        batch.failure_ = nullptr;
+        state.stopping = true;
+        lock.lock();
+        state.stoppedAtTotal = true;
+    }
+    return &batch;
 }
 
 } // namespace vantrel::lists

@@ -17,9 +17,11 @@ namespace vantrel::lists {
 
 // A document query stepped on a second thread while the calling thread makes the list
 // rows from the rows already read: the engine's work and the totals recomputed from the
-// line items run beside the making of the texts. From the start of the reading until
-// its end (or the object's end), the second thread is the only one that uses the
-// connection.
+// line items run beside the making of the texts. The totals of a batch are computed by
+// the second thread, or, when the calling thread is waiting for rows, left to it when it
+// takes the batch, so that neither thread idles while the other has work. From the start
+// of the reading until its end (or the object's end), the second thread is the only one
+// that uses the connection.
 class BackgroundRows {
 public:
     // The query's first `keptColumns` columns are kept as their bytes; the column
@@ -28,6 +30,9 @@ public:
         int keptColumns;
         int blockColumn;
     };
+
+    // Which thread computes the totals: as above, or always one of them.
+    enum class Totals { Balanced, SecondThread, CallingThread };
 
     // Some rows read, in query order.
     class Batch {
@@ -49,6 +54,11 @@ public:
             std::int32_t size; // -1 for a NULL
         };
         void clear();
+        // Computes the total of `row` from its block; false when it cannot be read.
+        bool computeTotal(qsizetype row, const char* block, qsizetype size);
+        // Computes the totals left to the taker from the blocks kept; returns the first
+        // row whose total cannot be read, or -1.
+        qsizetype computeLeftTotals();
 
         int keptColumns_ = 0;
         std::string bytes_; // the kept cells one after the other
@@ -56,19 +66,22 @@ public:
         std::vector<long double> totals_;
         std::vector<std::exception_ptr> totalErrors_; // empty, or one per row
         std::exception_ptr failure_;
+        bool totalsLeft_ = false; // the totals are computed from `blocks_` when taken
+        std::string blocks_;
+        std::vector<Cell> blockCells_;
     };
 
     // Prepares `sql` on the calling thread, where a statement the engine refuses throws
     // its error, then starts stepping it on the second thread. When `stopAtUnreadableTotal`
     // is set, a row whose total cannot be read is the last one read.
     BackgroundRows(db::Connection& dqd, const QString& sql, Columns columns,
-                   bool stopAtUnreadableTotal);
+                   bool stopAtUnreadableTotal, Totals totals = Totals::Balanced);
     ~BackgroundRows(); // stops the second thread and waits for it
     BackgroundRows(const BackgroundRows&) = delete;
     BackgroundRows& operator=(const BackgroundRows&) = delete;
 
-    // The next rows in query order, once read; null when the query has no more. The
-    // batch stays valid until the next call.
+    // The next rows in query order, once read, with their totals; null when the query
+    // has no more. The batch stays valid until the next call.
     Batch* next();
 
 private:

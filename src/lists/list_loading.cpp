@@ -1,6 +1,7 @@
 #include "lists/list_loading.h"
 
 #include "lists/background_rows.h"
+#include "lists/early_list.h"
 #include "lists/list_columns.h"
 
 #include "core/date_text.h"
@@ -215,28 +216,14 @@ QString flagOf(QByteArrayView bytes) {
     return textOf(bytes);
 }
 
-// Number, date, customer and the two flags as stored, then the total recomputed from
-// the line items. The query is stepped and the totals computed on a second thread while
-// this one makes the rows; `meanwhile` runs here once that has started (or failed to).
-// As when each row was read whole in turn, the first row that cannot be read ends the
-// list with its error, and the rows before it stay: a row left out by the dates does not
-// count, whatever its block holds.
-void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, const DateSpan& span,
-                   const MoneyFormat& money, QList<ListRow>& rows,
-                   const std::function<void()>& meanwhile) {
-    std::optional<BackgroundRows> reading;
-    try {
-        reading.emplace(dqd, sql, documentQueryColumns, !betweenDates);
-    } catch (...) {
-        if (meanwhile)
-            meanwhile();
-        throw;
-    }
-    if (meanwhile)
-        meanwhile();
+// Makes the rows of the batches `reading` hands out, as the list shows them. The first
+// row that cannot be read ends the list with its error, and the rows before it stay: a
+// row left out by the dates does not count, whatever its block holds.
+void makeRows(BackgroundRows& reading, bool betweenDates, const DateSpan& span,
+              const MoneyFormat& money, QList<ListRow>& rows) {
     SharedTexts dates;
     SharedTexts customers;
-    while (BackgroundRows::Batch* batch = reading->next()) {
+    while (BackgroundRows::Batch* batch = reading.next()) {
         for (qsizetype i = 0, count = batch->rowCount(); i < count; ++i) {
             QString dat = dates.text(batch->cell(i, datColumn));
             if (betweenDates) {
@@ -257,6 +244,75 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
         if (const std::exception_ptr failure = batch->failure())
             std::rethrow_exception(failure);
     }
+}
+
+// Whether every row of the early reading was made, and the file is still as it was
+// when that reading began.
+bool madeFromEarlyList(EarlyList& early, bool betweenDates, const DateSpan& span,
+                       const MoneyFormat& money, QList<ListRow>& rows) {
+    bool made = true;
+    try {
+        makeRows(early.rows(), betweenDates, span, money, rows);
+    } catch (const Error&) {
+        made = false;
+    }
+    return early.unchanged() && made;
+}
+
+// Number, date, customer and the two flags as stored, then the total recomputed from
+// the line items. The query is stepped and the totals computed on a second thread while
+// this one makes the rows; `meanwhile` runs here once that has started (or failed to).
+// The rows of an early reading of the same statement on the same file are taken as they
+// are, unless the file changed since it began or it met an error: the list is then read
+// again here, so that what it shows and any message are this connection's.
+void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, const DateSpan& span,
+                   const MoneyFormat& money, QList<ListRow>& rows,
+                   const std::function<void()>& meanwhile, EarlyList* early) {
+    const bool stopAtUnreadableTotal = !betweenDates;
+    bool meanwhileRun = false;
+    const auto runMeanwhile = [&] {
+        if (meanwhile && !meanwhileRun)
+            meanwhile();
+        meanwhileRun = true;
+    };
+    if (early && early->reads(dqd.path(), sql, stopAtUnreadableTotal)) {
+        runMeanwhile();
+        const qsizetype before = rows.size();
+        if (madeFromEarlyList(*early, betweenDates, span, money, rows))
+            return;
+        rows.resize(before);
+    }
+    std::optional<BackgroundRows> reading;
+    try {
+        reading.emplace(dqd, sql, documentQueryColumns, stopAtUnreadableTotal);
+    } catch (...) {
+        runMeanwhile();
+        throw;
+    }
+    runMeanwhile();
+    makeRows(*reading, betweenDates, span, money, rows);
+}
+
+// The statements of the two document lists; the quotes have no payment filter.
+QString invoiceListQuery(const DocumentChoices& choices) {
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
+    QString sql =
+        QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM ") +
+        db::tables::invoices + QStringLiteral(" Where ");
+    if (choices.period != betweenTwoDates)
+        sql += getfilter1(choices.period, choices.today) + QStringLiteral(" AND ");
+    return sql + getfilter2(choices.filter) + QLatin1Char(';');
+}
+
+QString quoteListQuery(const DocumentChoices& choices) {
+    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
+    const QString select =
+        QStringLiteral("SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
+        db::tables::quotes;
+    if (choices.period == betweenTwoDates)
+        return select + QStringLiteral(";");
+    return select + QStringLiteral(" Where ") + getfilter1(choices.period, choices.today) +
+           QLatin1Char(';');
 }
 
 // Whether the UTF-8 `text`, with A to Z folded, contains `folded` (UTF-8, already
@@ -342,31 +398,29 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
 } // namespace
 
 void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-               QList<ListRow>& rows, const std::function<void()>& meanwhile) {
-    const bool betweenDates = choices.period == betweenTwoDates;
-    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
-    QString sql =
-        QStringLiteral("SELECT Num, Dat, Customer, Printed, Paid, Total, Articles  FROM ") +
-        db::tables::invoices + QStringLiteral(" Where ");
-    if (!betweenDates)
-        sql += getfilter1(choices.period, choices.today) + QStringLiteral(" AND ");
-    sql += getfilter2(choices.filter) + QLatin1Char(';');
-    readDocuments(dqd, sql, betweenDates, choices.span, money, rows, meanwhile);
+               QList<ListRow>& rows, const std::function<void()>& meanwhile, EarlyList* early) {
+    readDocuments(dqd, invoiceListQuery(choices), choices.period == betweenTwoDates, choices.span,
+                  money, rows, meanwhile, early);
 }
 
 void readquotes(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-                QList<ListRow>& rows, const std::function<void()>& meanwhile) {
-    const bool betweenDates = choices.period == betweenTwoDates;
-    // Two blanks before FROM on purpose: the statement is kept as it has always been sent.
+                QList<ListRow>& rows, const std::function<void()>& meanwhile, EarlyList* early) {
+    readDocuments(dqd, quoteListQuery(choices), choices.period == betweenTwoDates, choices.span,
+                  money, rows, meanwhile, early);
+}
+
+std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
+                                     const DocumentChoices& choices) {
+    if (!isDocumentFolder(folder))
+        return nullptr;
     const QString sql =
-        betweenDates ? QStringLiteral(
-                           "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
-                           db::tables::quotes + QStringLiteral(";")
-                     : QStringLiteral(
-                           "SELECT Num, Dat, Customer, Printed, Invoiced, Total, Articles  FROM ") +
-                           db::tables::quotes + QStringLiteral(" Where ") +
-                           getfilter1(choices.period, choices.today) + QLatin1Char(';');
-    readDocuments(dqd, sql, betweenDates, choices.span, money, rows, meanwhile);
+        folder == Folder::Invoices ? invoiceListQuery(choices) : quoteListQuery(choices);
+    try {
+        return std::make_unique<EarlyList>(path, sql, documentQueryColumns,
+                                           choices.period != betweenTwoDates);
+    } catch (const Error&) {
+        return nullptr; // the window's own opening and loading tell what is wrong
+    }
 }
 
 void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {

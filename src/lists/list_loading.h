@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/money.h"
+#include "lists/folders.h"
 #include "lists/periods.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace vantrel::db {
 class Connection;
@@ -25,6 +27,8 @@ struct DocumentChoices {
     QDate today;
 };
 
+class EarlyList;
+
 // The loaders append to `rows` as they go: when the engine or a conversion fails, the
 // error is thrown and the rows read so far stay in `rows`.
 
@@ -32,12 +36,23 @@ struct DocumentChoices {
 // from the line items as money text. The connection is stepped on a second thread
 // while this one makes the rows; `meanwhile`, when given, runs on this thread once the
 // reading has started (or has failed to), before any row is made: the caller can drop
-// its previous list there, beside the reading. It must not use the connection.
+// its previous list there, beside the reading. It must not use the connection. When
+// `early` is the reading of this same list from the connection's file (readAhead), its
+// rows are taken, unless the file changed since it began.
 void Selecting(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-               QList<ListRow>& rows, const std::function<void()>& meanwhile = {});
+               QList<ListRow>& rows, const std::function<void()>& meanwhile = {},
+               EarlyList* early = nullptr);
 // The quote list, the same with the invoiced flag in the fifth column.
 void readquotes(db::Connection& dqd, const DocumentChoices& choices, const MoneyFormat& money,
-                QList<ListRow>& rows, const std::function<void()>& meanwhile = {});
+                QList<ListRow>& rows, const std::function<void()>& meanwhile = {},
+                EarlyList* early = nullptr);
+
+// Starts reading the document list `folder` shows with `choices` from the file at
+// `path`, on a connection of its own, for a later Selecting or readquotes to take. Null
+// for the customers and articles, and when the file cannot be read (the window's own
+// opening then tells why).
+std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
+                                     const DocumentChoices& choices);
 
 // The customer list (account, name, first address line, telephone) and the article
 // list (code, description, price, stock), in key order, narrowed to the rows whose name

@@ -1,12 +1,14 @@
 // The way from launch to a waiting main window, driven through the scripted seams.
 #include "app/demo_database.h"
 #include "app/first_use_form.h"
+#include "app/folder_tree.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/registry_keys.h"
 #include "app/startup.h"
 #include "db/registry_keys.h"
 #include "db/remembered_paths.h"
+#include "support/company_file.h"
 #include "support/other_programs.h"
 #include "support/test_files.h"
 #include "support/test_platform.h"
@@ -426,6 +428,41 @@ private Q_SLOTS:
                                               app::keys::databaseName),
                      paths[opened]);
         }
+    }
+
+    // The first list is read from the remembered file while the window is made. A file
+    // from before the newer tables gets them at its opening, a write made while that
+    // reading may still hold the file: the write goes through, the tables are there, and
+    // the list shows every invoice.
+    void firstListReadWhileTheWindowIsMade() {
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("ancienne.vtdb"));
+        testing::sqlite3Cli(
+            path,
+            testing::companyTablesSql() +
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                               " WHERE i < 20000) INSERT INTO Invoices15"
+                               " (Num, Dat, Customer, Printed, Paid, Articles)"
+                               " SELECT i, '02/12/2026', 'Dupont', 'Non', 'Non', 'A' || char(13,10)"
+                               " || 'Pose' || char(13,10) || '1' || char(13,10) || '10,00 €' ||"
+                               " char(13,10) || '10,00 €' || char(13,10) || '10,00 €' ||"
+                               " char(13,10) || '20,00' FROM n;"));
+        testing::TestPlatform test;
+        const QString& group = app::keys::mainGroup;
+        test.registry.writeBool(platform::Store::User, group, app::keys::firstUse, false);
+        test.registry.write(platform::Store::User, group, app::keys::databaseName, path);
+        test.registry.writeInt(platform::Store::User, group, app::keys::selectedY,
+                               int(lists::Folder::Invoices) * app::FolderTree::rowHeight + 1);
+
+        auto window = app::startVantrel(test.platform(), french, programDir.path());
+        QVERIFY(window);
+        QVERIFY(test.prompts.allAnswered());
+        QCOMPARE(window->lastLoadedFolder(), std::optional(lists::Folder::Invoices));
+        QCOMPARE(window->listModel().rowCount(), 20000);
+        QCOMPARE(window->listModel().index(0, 5).data().toString(), QStringLiteral("12,00 €"));
+        QCOMPARE(window->dqd.scalar(QStringLiteral(
+                     "SELECT count(*) FROM sqlite_master WHERE name LIKE '%Legal30';")),
+                 std::optional<QString>(QStringLiteral("3")));
     }
 };
 

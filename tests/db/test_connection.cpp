@@ -61,6 +61,8 @@ private Q_SLOTS:
     void notADatabase();
     void lockedFileFailsInsteadOfWaiting_data();
     void lockedFileFailsInsteadOfWaiting();
+    void busyFileAsksItsReaderToGiveWay_data();
+    void busyFileAsksItsReaderToGiveWay();
     void rowsAsText();
     void statementErrorNamesTheEngineMessage_data();
     void statementErrorNamesTheEngineMessage();
@@ -179,6 +181,37 @@ void ConnectionTest::lockedFileFailsInsteadOfWaiting() {
     dqd.exec(statement);
     QCOMPARE(dqd.scalar(QStringLiteral("SELECT Num FROM Invoices15 ORDER BY Num;")),
              std::optional<QString>(QStringLiteral("1")));
+}
+
+void ConnectionTest::busyFileAsksItsReaderToGiveWay_data() {
+    QTest::addColumn<bool>("givesWay");
+    QTest::newRow("the reader lets go") << true;
+    QTest::newRow("the reader holds on") << false;
+}
+
+// A reader holds the file while the window's connection writes: the connection asks it
+// once to give way, and the write then goes through; a reader that holds on makes the
+// write give up as before.
+void ConnectionTest::busyFileAsksItsReaderToGiveWay() {
+    QFETCH(bool, givesWay);
+    const QString path = pathOf(QStringLiteral("lue.vtdb"));
+    sqlite3Cli(path, QStringLiteral("CREATE TABLE Invoices15 (Num TEXT);"));
+    Connection dqd;
+    dqd.open(path);
+    OtherClient reader(path);
+    QCOMPARE(reader.exec("BEGIN; SELECT count(*) FROM Invoices15;"), SQLITE_OK);
+    int asked = 0;
+    dqd.setWhenBusy([&] {
+        ++asked;
+        if (givesWay)
+            QCOMPARE(reader.exec("COMMIT;"), SQLITE_OK);
+    });
+    const QString error =
+        errorOf([&] { dqd.exec(QStringLiteral("INSERT INTO Invoices15 VALUES ('1');")); });
+    QCOMPARE(asked, 1);
+    QCOMPARE(error, givesWay ? QString() : QStringLiteral("database is locked"));
+    QCOMPARE(dqd.scalar(QStringLiteral("SELECT count(*) FROM Invoices15;")),
+             std::optional<QString>(givesWay ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void ConnectionTest::rowsAsText() {
