@@ -150,17 +150,19 @@ void TMainForm::buildColumns(lists::Folder folder) {
 }
 
 void TMainForm::loadFolderList(lists::Folder folder, bool rowsOnly) {
-    // The previous rows go when the columns are made again. A document list is read on
-    // a second thread, and that is done meanwhile.
+    // The previous rows go when the columns are made again, or at once when only the
+    // rows change. The list is read on a second thread, and that is done meanwhile.
     bool viewReady = false;
     const auto readyView = [&] {
         if (viewReady)
             return;
         viewReady = true;
-        if (rowsOnly)
+        if (rowsOnly) {
             workArea_->listview()->horizontalHeader()->setSortIndicatorShown(false);
-        else
+            model_->setRows({});
+        } else {
             buildColumns(folder);
+        }
     };
     // The start's early reading serves the first loading only, if it is of that list.
     const std::unique_ptr<lists::EarlyList> early = std::move(earlyList_);
@@ -176,12 +178,10 @@ void TMainForm::loadFolderList(lists::Folder folder, bool rowsOnly) {
             lists::Selecting(dqd, documentChoices(), money, rows, readyView, early.get());
             break;
         case lists::Folder::Customers:
-            readyView();
-            lists::ReadCustomers(dqd, workArea_->custedit()->text(), rows);
+            lists::ReadCustomers(dqd, workArea_->custedit()->text(), rows, readyView);
             break;
         case lists::Folder::Articles:
-            readyView();
-            lists::readarticles(dqd, workArea_->descedit()->text(), rows);
+            lists::readarticles(dqd, workArea_->descedit()->text(), rows, readyView);
             break;
         }
     });

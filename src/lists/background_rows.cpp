@@ -109,6 +109,8 @@ struct BackgroundRows::State {
         batch.totals_.push_back(0);
         if (!batch.totalErrors_.empty())
             batch.totalErrors_.emplace_back();
+        if (columns.blockColumn == noBlock)
+            return true;
         if (batch.totalsLeft_) {
             keepCell(batch.blocks_, batch.blockCells_, columns.blockColumn);
             return true;
@@ -174,7 +176,8 @@ struct BackgroundRows::State {
 };
 
 BackgroundRows::BackgroundRows(db::Connection& dqd, const QString& sql, Columns columns,
-                               bool stopAtUnreadableTotal, Totals totals)
+                               bool stopAtUnreadableTotal, Totals totals,
+                               const QList<QByteArray>& parameters)
     : state_(std::make_unique<State>(dqd.handle(), columns, stopAtUnreadableTotal, totals)) {
     sqlite3* db = dqd.handle();
     if (!db) {
@@ -187,6 +190,12 @@ BackgroundRows::BackgroundRows(db::Connection& dqd, const QString& sql, Columns 
         throw db::engineError(db, sqlite3_errcode(db));
     if (!state_->stmt)
         return; // no statement in the text: no rows
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QByteArray& parameter = parameters[i];
+        if (sqlite3_bind_text(state_->stmt, i + 1, parameter.constData(), int(parameter.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK)
+            throw db::engineError(db, sqlite3_errcode(db));
+    }
     state_->ended = false;
     state_->thread = std::thread([state = state_.get()] { state->run(); });
 }

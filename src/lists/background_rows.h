@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -15,21 +17,24 @@ class Connection;
 
 namespace vantrel::lists {
 
-// A document query stepped on a second thread while the calling thread makes the list
-// rows from the rows already read: the engine's work and the totals recomputed from the
-// line items run beside the making of the texts. The totals of a batch are computed by
-// the second thread, or, when the calling thread is waiting for rows, left to it when it
-// takes the batch, so that neither thread idles while the other has work. From the start
-// of the reading until its end (or the object's end), the second thread is the only one
-// that uses the connection.
+// A list query stepped on a second thread while the calling thread makes the list rows
+// from the rows already read: the engine's work (and, for documents, the totals
+// recomputed from the line items) runs beside the making of the texts. The totals of a batch are
+// computed by the second thread, or, when the calling thread is waiting for rows, left to it when
+// it takes the batch, so that neither thread idles while the other has work. From the start of the
+// reading until its end (or the object's end), the second thread is the only one that uses the
+// connection.
 class BackgroundRows {
 public:
     // The query's first `keptColumns` columns are kept as their bytes; the column
-    // `blockColumn` holds the line-item block each row's total is computed from.
+    // `blockColumn` holds the line-item block each row's total is computed from, or is
+    // `noBlock` for a list without totals.
     struct Columns {
         int keptColumns;
         int blockColumn;
     };
+
+    static constexpr int noBlock = -1;
 
     // Which thread computes the totals: as above, or always one of them.
     enum class Totals { Balanced, SecondThread, CallingThread };
@@ -72,10 +77,12 @@ public:
     };
 
     // Prepares `sql` on the calling thread, where a statement the engine refuses throws
-    // its error, then starts stepping it on the second thread. When `stopAtUnreadableTotal`
+    // its error, binds `parameters` to ?1, ?2 ... as texts, then starts stepping it on
+    // the second thread. When `stopAtUnreadableTotal`
     // is set, a row whose total cannot be read is the last one read.
     BackgroundRows(db::Connection& dqd, const QString& sql, Columns columns,
-                   bool stopAtUnreadableTotal, Totals totals = Totals::Balanced);
+                   bool stopAtUnreadableTotal, Totals totals = Totals::Balanced,
+                   const QList<QByteArray>& parameters = {});
     ~BackgroundRows(); // stops the second thread and waits for it
     BackgroundRows(const BackgroundRows&) = delete;
     BackgroundRows& operator=(const BackgroundRows&) = delete;

@@ -16,7 +16,6 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -123,65 +122,6 @@ private:
         QString text;
     };
     std::vector<Slot> slots_ = std::vector<Slot>(slotCount);
-};
-
-// Steps one statement on the connection and hands out its columns one by one, so
-// that a list of 100 000 documents converts only what it shows: the stored Total is
-// never read, the flag words share one text each. Errors are the engine's, as for
-// every statement of the connection.
-class Rows {
-public:
-    Rows(db::Connection& dqd, const QString& sql) : db_(dqd.handle()) {
-        if (!db_) {
-            dqd.exec(sql); // throws the connection's own "not connected" error
-            return;
-        }
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) !=
-            SQLITE_OK)
-            fail();
-    }
-    ~Rows() { sqlite3_finalize(stmt_); }
-    Rows(const Rows&) = delete;
-    Rows& operator=(const Rows&) = delete;
-
-    // Binds `text` to the statement's parameter `index` (from 1); the bytes are copied.
-    void bind(int index, const QByteArray& text) {
-        if (stmt_ && sqlite3_bind_text(stmt_, index, text.constData(), int(text.size()),
-                                       SQLITE_TRANSIENT) != SQLITE_OK)
-            fail();
-    }
-
-    bool next() {
-        if (!stmt_)
-            return false;
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            fail();
-        return false;
-    }
-
-    // A NULL reads as a null text, as everywhere else.
-    QString text(int column) const {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        if (!chars)
-            return {};
-        return QString::fromUtf8(chars, sqlite3_column_bytes(stmt_, column));
-    }
-
-    // The column's UTF-8 bytes, valid until the next step: the line-item blocks are
-    // only read, never kept.
-    QByteArrayView bytes(int column) const {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return QByteArrayView(chars, chars ? sqlite3_column_bytes(stmt_, column) : 0);
-    }
-
-private:
-    [[noreturn]] void fail() const { throw db::engineError(db_, sqlite3_errcode(db_)); }
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // The queries' columns: Num, Dat, Customer, Printed, Paid or Invoiced, Total, Articles.
@@ -364,10 +304,12 @@ QString firstLineUtf8(QByteArrayView bytes) {
 // `key` name the table and its key. The filter narrows the rows in the query (LIKE
 // folds A to Z too, and the engine then sorts only the rows kept); each row kept is
 // checked again on its bytes, so the rule holds even with an engine whose LIKE would
-// fold more letters. Nothing is decoded for a row that is left out.
+// fold more letters. Nothing is decoded for a row that is left out. The query runs on a
+// second thread; `meanwhile` runs here once it has started (or failed to).
 void readCatalogue(db::Connection& dqd, const QString& columns, const QString& table,
                    const QString& name, const QString& key, const QString& filter,
-                   bool firstLineOfThird, QList<ListRow>& rows) {
+                   bool firstLineOfThird, QList<ListRow>& rows,
+                   const std::function<void()>& meanwhile) {
     const QByteArray folded = foldedAz(trimmedFilter(filter)).toUtf8();
     const bool filtering = !folded.isEmpty();
     // LIKE reads its pattern up to a NUL character: such a filter is left to the
@@ -378,20 +320,35 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
     if (inQuery)
         sql += QStringLiteral(" WHERE ") + name + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
     sql += QStringLiteral(" ORDER BY ") + key + QStringLiteral(" COLLATE NoCase;");
-    Rows catalogue(dqd, sql);
-    if (inQuery)
-        catalogue.bind(1, likeAnywhere(folded));
-    while (catalogue.next()) {
-        if (filtering && !containsFoldedUtf8(catalogue.bytes(1), folded))
-            continue;
-        // The query reads the four columns in the list's order.
-        ListRow row;
-        row.reserve(catalogueColumnCount);
-        row.append(catalogue.text(0));
-        row.append(catalogue.text(1));
-        row.append(firstLineOfThird ? firstLineUtf8(catalogue.bytes(2)) : catalogue.text(2));
-        row.append(catalogue.text(3));
-        rows.append(std::move(row));
+    std::optional<BackgroundRows> reading;
+    try {
+        reading.emplace(dqd, sql,
+                        BackgroundRows::Columns{int(catalogueColumnCount), BackgroundRows::noBlock},
+                        false, BackgroundRows::Totals::SecondThread,
+                        inQuery ? QList<QByteArray>{likeAnywhere(folded)} : QList<QByteArray>{});
+    } catch (...) {
+        if (meanwhile)
+            meanwhile();
+        throw;
+    }
+    if (meanwhile)
+        meanwhile();
+    while (BackgroundRows::Batch* batch = reading->next()) {
+        for (qsizetype i = 0, count = batch->rowCount(); i < count; ++i) {
+            if (filtering && !containsFoldedUtf8(batch->cell(i, 1), folded))
+                continue;
+            // The query reads the four columns in the list's order.
+            ListRow row;
+            row.reserve(catalogueColumnCount);
+            row.append(textOf(batch->cell(i, 0)));
+            row.append(textOf(batch->cell(i, 1)));
+            row.append(firstLineOfThird ? firstLineUtf8(batch->cell(i, 2))
+                                        : textOf(batch->cell(i, 2)));
+            row.append(textOf(batch->cell(i, 3)));
+            rows.append(std::move(row));
+        }
+        if (const std::exception_ptr failure = batch->failure())
+            std::rethrow_exception(failure);
     }
 }
 
@@ -423,14 +380,18 @@ std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
     }
 }
 
-void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
+void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows,
+                   const std::function<void()>& meanwhile) {
     readCatalogue(dqd, QStringLiteral("Account, Customer, Address, Tel"), db::tables::customers,
-                  QStringLiteral("Customer"), QStringLiteral("Account"), filter, true, rows);
+                  QStringLiteral("Customer"), QStringLiteral("Account"), filter, true, rows,
+                  meanwhile);
 }
 
-void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows) {
+void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows,
+                  const std::function<void()>& meanwhile) {
     readCatalogue(dqd, QStringLiteral("Code, Description, Price, Quantity"), db::tables::articles,
-                  QStringLiteral("Description"), QStringLiteral("Code"), filter, false, rows);
+                  QStringLiteral("Description"), QStringLiteral("Code"), filter, false, rows,
+                  meanwhile);
 }
 
 bool foldedContains(const QString& text, const QString& filter) {

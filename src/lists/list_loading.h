@@ -57,8 +57,11 @@ std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
 // The customer list (account, name, first address line, telephone) and the article
 // list (code, description, price, stock), in key order, narrowed to the rows whose name
 // or description contains the trimmed filter text with only A to Z folded to a to z.
-void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows);
-void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows);
+// Read on a second thread as the document lists are, with `meanwhile` run the same way.
+void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows,
+                   const std::function<void()>& meanwhile = {});
+void readarticles(db::Connection& dqd, const QString& filter, QList<ListRow>& rows,
+                  const std::function<void()>& meanwhile = {});
 
 // The folding rule of the catalogue filters.
 bool foldedContains(const QString& text, const QString& filter);

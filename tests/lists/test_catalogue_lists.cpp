@@ -38,6 +38,10 @@ private Q_SLOTS:
     void keyOrder();
     void emptyTables();
     void engineError();
+    void longListAcrossBatches_data();
+    void longListAcrossBatches();
+    void meanwhile_data();
+    void meanwhile();
 
 private:
     std::unique_ptr<CompanyFile> file;
@@ -222,6 +226,79 @@ void CatalogueListsTest::engineError() {
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("no such table: Articles15"));
     }
+}
+
+// Lists longer than one batch of the reading thread: every row kept, in key order, each
+// with its own cells, as the engine's own reading of the table gives them.
+void CatalogueListsTest::longListAcrossBatches_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("no filter") << QString();
+    QTest::newRow("dup") << QStringLiteral("dup");
+    QTest::newRow("accented") << QStringLiteral("É");
+}
+
+void CatalogueListsTest::longListAcrossBatches() {
+    QFETCH(QString, filter);
+    CompanyFile big;
+    big.dqd.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7000)"
+        " INSERT INTO Customers15 (Account, Customer, Address, Tel)"
+        " SELECT CASE WHEN i % 2 THEN 'cl' ELSE 'CL' END || ((i * 7919) % 7001),"
+        " CASE i % 3 WHEN 0 THEN 'Dupont ' || i WHEN 1 THEN 'École ' || i ELSE 'Martin' END,"
+        " i || ' rue Haute' || char(13,10) || '75001 Paris', CASE WHEN i % 5 THEN i END FROM n;"));
+    QList<ListRow> rows;
+    ReadCustomers(big.dqd, filter, rows);
+
+    QList<ListRow> expected;
+    for (const QStringList& stored :
+         big.dqd.query(QStringLiteral("SELECT Account, Customer, Address, Tel FROM Customers15 "
+                                      "ORDER BY Account COLLATE NoCase;"))) {
+        if (lists::foldedContains(stored[1], filter.trimmed()))
+            expected << ListRow{stored[0], stored[1], lists::firstLine(stored[2]), stored[3]};
+    }
+    QVERIFY(expected.size() > 2000);
+    QCOMPARE(rows.size(), expected.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i] != expected[i] || rows[i][3].isNull() != expected[i][3].isNull())
+            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(i).arg(rows[i].join(u'|'))));
+    }
+}
+
+// The caller's work beside the reading runs once, before any row is made, also when the
+// reading cannot start.
+void CatalogueListsTest::meanwhile_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rows read") << QString() << QString();
+    QTest::newRow("a missing table") << "DROP TABLE Customers15;"
+                                     << "no such table: Customers15";
+    QTest::newRow("no connection") << "close"
+                                   << "Base de données non connectée";
+}
+
+void CatalogueListsTest::meanwhile() {
+    QFETCH(QString, setUp);
+    QFETCH(QString, message);
+    if (setUp == QLatin1String("close"))
+        file->dqd.close();
+    else if (!setUp.isEmpty())
+        file->dqd.exec(setUp);
+    QList<ListRow> rows;
+    int runs = 0;
+    qsizetype rowsWhenRun = -1;
+    QString thrown;
+    try {
+        ReadCustomers(file->dqd, QStringLiteral("dup"), rows, [&] {
+            ++runs;
+            rowsWhenRun = rows.size();
+        });
+    } catch (const Error& error) {
+        thrown = error.message();
+    }
+    QCOMPARE(runs, 1);
+    QCOMPARE(rowsWhenRun, 0);
+    QCOMPARE(thrown, message);
+    QCOMPARE(rows.size(), message.isEmpty() ? 3 : 0);
 }
 
 QTEST_GUILESS_MAIN(CatalogueListsTest)
