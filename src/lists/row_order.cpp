@@ -91,15 +91,47 @@ private:
     std::vector<QStringView> distinct_;
 };
 
+// The folded first cells of the rows, one after the other.
+struct FoldedCells {
+    std::vector<char32_t> units;
+    std::vector<qsizetype> start; // of each row's cell, and the end of the last
+    const char32_t* begin(size_t row) const { return units.data() + start[row]; }
+    const char32_t* end(size_t row) const { return units.data() + start[row + 1]; }
+};
+
+// How many rows ahead the pass below asks for a row's cells, and for the text of its
+// first cell: a row's cells and texts lie anywhere in memory, and waiting for each in
+// turn would cost more than the work done on them.
+constexpr qsizetype rowsAhead = 16;
+constexpr qsizetype textsAhead = 8;
+
 // For each row, the rank of its cell among the distinct texts of the column ordered by
 // character codes, and the number of distinct texts. A list has few distinct names,
-// dates or flags: each is compared once and not once per row.
-std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column, size_t& rankCount) {
+// dates or flags: each is compared once and not once per row. When `firstCells` is
+// given, the same pass folds each row's first cell into it.
+std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column, size_t& rankCount,
+                                     FoldedCells* firstCells) {
     const qsizetype count = rows.size();
     DistinctTexts texts;
     std::vector<int> idOfRow(static_cast<size_t>(count));
-    for (qsizetype r = 0; r < count; ++r)
-        idOfRow[size_t(r)] = texts.idOf(cellOf(rows[r], column));
+    if (firstCells) {
+        firstCells->units.reserve(size_t(count) * 8);
+        firstCells->start.reserve(size_t(count) + 1);
+    }
+    for (qsizetype r = 0; r < count; ++r) {
+        if (r + rowsAhead < count)
+            __builtin_prefetch(rows[r + rowsAhead].constData());
+        if (firstCells && r + textsAhead < count && !rows[r + textsAhead].isEmpty())
+            __builtin_prefetch(rows[r + textsAhead].constFirst().constData());
+        const ListRow& row = rows[r];
+        idOfRow[size_t(r)] = texts.idOf(cellOf(row, column));
+        if (firstCells) {
+            firstCells->start.push_back(qsizetype(firstCells->units.size()));
+            appendFolded(cellOf(row, 0), firstCells->units);
+        }
+    }
+    if (firstCells)
+        firstCells->start.push_back(qsizetype(firstCells->units.size()));
     const std::vector<QStringView>& distinct = texts.texts();
     std::vector<std::pair<std::uint64_t, int>> order; // (head, id)
     order.reserve(distinct.size());
@@ -143,31 +175,26 @@ std::vector<int> groupedByRank(const std::vector<std::uint64_t>& ranks, size_t r
 } // namespace
 
 std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::SortOrder order) {
+    // Rows equal in the column are ordered by their folded first cell; the first column
+    // has no tie-break.
+    const bool tieBreak = column != 0;
+    FoldedCells folded;
     size_t rankCount = 0;
-    const std::vector<std::uint64_t> ranks = cellRanks(rows, column, rankCount);
+    const std::vector<std::uint64_t> ranks =
+        cellRanks(rows, column, rankCount, tieBreak ? &folded : nullptr);
     std::vector<size_t> groupStart;
     std::vector<int> permutation = groupedByRank(ranks, rankCount, order, groupStart);
-    if (column == 0) // the first column has no tie-break
+    if (!tieBreak)
         return permutation;
 
-    // Rows equal in the column are ordered by their folded first cell: its first
-    // characters packed into an integer decide most comparisons.
-    std::vector<char32_t> folded;
-    std::vector<qsizetype> foldedStart;
-    folded.reserve(size_t(rows.size()) * 8);
-    foldedStart.reserve(size_t(rows.size()) + 1);
-    for (const ListRow& row : rows) {
-        foldedStart.push_back(qsizetype(folded.size()));
-        appendFolded(cellOf(row, 0), folded);
-    }
-    foldedStart.push_back(qsizetype(folded.size()));
+    // The first characters of a folded cell, packed into an integer, decide most
+    // comparisons.
     const auto foldedLess = [&](const Entry& a, const Entry& b) {
         if (a.keyHead != b.keyHead)
             return a.keyHead < b.keyHead;
         const size_t ra = size_t(a.row), rb = size_t(b.row);
-        return std::lexicographical_compare(
-            folded.data() + foldedStart[ra], folded.data() + foldedStart[ra + 1],
-            folded.data() + foldedStart[rb], folded.data() + foldedStart[rb + 1]);
+        return std::lexicographical_compare(folded.begin(ra), folded.end(ra), folded.begin(rb),
+                                            folded.end(rb));
     };
 
     std::vector<Entry> group;
@@ -178,9 +205,7 @@ std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::Sort
         group.clear();
         for (size_t at = begin; at < end; ++at) {
             const size_t r = size_t(permutation[at]);
-            group.push_back(
-                {foldedHead(folded.data() + foldedStart[r], folded.data() + foldedStart[r + 1]),
-                 permutation[at]});
+            group.push_back({foldedHead(folded.begin(r), folded.end(r)), permutation[at]});
         }
         if (order == Qt::DescendingOrder)
             std::stable_sort(group.begin(), group.end(),
