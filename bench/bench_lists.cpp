@@ -6,7 +6,8 @@
 //  - one keystroke in the customer search next to the sqlite3 tool running the same
 //    filter (LIKE, which folds only A to Z) in the same order;
 //  - a click on the customer column header next to a one-thread stable sort of the
-//    shown columns as plain byte strings;
+//    shown columns as plain byte strings: the first click after the list is read, and
+//    the clicks after it;
 //  - starting the program on the company file next to an empty Qt main window
 //    started the same way plus one and a half times the list query.
 // Usage: bench_lists ROWS=FILE ...   (rows of each generated company file)
@@ -208,18 +209,26 @@ void measureSize(const QString& label, const QString& database, int pairs, Figur
 
     std::vector<std::string> lines = shownColumns(window.model());
     bool descending = true;
+    const auto plainSort = [&] {
+        descending = !descending;
+        return bench::timeMs([&] {
+            if (descending)
+                std::stable_sort(lines.begin(), lines.end(), std::greater<>());
+            else
+                std::stable_sort(lines.begin(), lines.end());
+        });
+    };
+    // The window keeps what a sort reads of the rows for the next sorts: the first click
+    // after the list is read is measured apart from the clicks that follow it.
+    keep("header_sort_first", bench::interleave(
+                                  pairs,
+                                  [&] {
+                                      window.reload();
+                                      return window.clickHeader(sortedColumn);
+                                  },
+                                  plainSort));
     keep("header_sort", bench::interleave(
-                            pairs, [&] { return window.clickHeader(sortedColumn); },
-                            [&] {
-                                descending = !descending;
-                                return bench::timeMs([&] {
-                                    if (descending)
-                                        std::stable_sort(lines.begin(), lines.end(),
-                                                         std::greater<>());
-                                    else
-                                        std::stable_sort(lines.begin(), lines.end());
-                                });
-                            }));
+                            pairs, [&] { return window.clickHeader(sortedColumn); }, plainSort));
     lines = {};
 
     window.showFolder(lists::Folder::Customers);

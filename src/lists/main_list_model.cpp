@@ -32,12 +32,14 @@ void MainListModel::setFolder(Folder folder) {
     beginResetModel();
     folder_ = folder;
     rows_.clear();
+    sortKeys_.clear();
     endResetModel();
 }
 
 void MainListModel::setRows(QList<ListRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    sortKeys_.clear();
     endResetModel();
 }
 
@@ -45,6 +47,7 @@ void MainListModel::appendRow(const ListRow& row) {
     const int at = int(rows_.size());
     beginInsertRows({}, at, at);
     rows_.append(row);
+    sortKeys_.clear();
     endInsertRows();
 }
 
@@ -52,6 +55,7 @@ void MainListModel::updateRow(int row, const ListRow& cells) {
     if (row < 0 || row >= rows_.size())
         return;
     rows_[row] = cells;
+    sortKeys_.clear();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -60,6 +64,7 @@ void MainListModel::removeListRow(int row) {
         return;
     beginRemoveRows({}, row, row);
     rows_.removeAt(row);
+    sortKeys_.clear();
     endRemoveRows();
 }
 
@@ -103,7 +108,7 @@ QVariant MainListModel::headerData(int section, Qt::Orientation orientation, int
 void MainListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= columnCount())
         return;
-    const std::vector<int> permutation = sortedRowOrder(rows_, column, order);
+    const std::vector<int> permutation = sortedRowOrder(rows_, column, order, sortKeys_);
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPosition(permutation.size());
@@ -119,6 +124,7 @@ void MainListModel::sort(int column, Qt::SortOrder order) {
     for (int from : permutation)
         sorted.append(std::move(rows_[from]));
     rows_ = std::move(sorted);
+    sortKeys_.reorder(permutation);
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -3,6 +3,7 @@
 #include "lists/folders.h"
 #include "lists/list_columns.h"
 #include "lists/list_loading.h"
+#include "lists/row_order.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -36,12 +37,14 @@ public:
 
     // Sorts by a column's text compared by character codes; when the column is not the
     // first, rows equal in it are ordered by the first column compared without regard
-    // to letter case, in the same direction. Stable otherwise.
+    // to letter case, in the same direction. Stable otherwise. What the sort reads of
+    // the rows is kept until a row changes, so that the next sorts go faster.
     void sort(int column, Qt::SortOrder order) override;
 
 private:
     Folder folder_ = Folder::Quotes;
     QList<ListRow> rows_;
+    RowKeys sortKeys_;
     QFont normalFont_;
     QFont boldFont_;
 };

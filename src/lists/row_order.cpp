@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace vantrel::lists {
@@ -18,8 +20,9 @@ struct Entry {
     int row;
 };
 
-QStringView cellOf(const ListRow& row, int column) {
-    return column < row.size() ? QStringView(row[column]) : QStringView();
+const QString& cellOf(const ListRow& row, int column) {
+    static const QString missing;
+    return column < row.size() ? row[column] : missing;
 }
 
 // Four UTF-16 code units, the first in the highest bits; a text shorter than that
@@ -65,19 +68,19 @@ std::uint64_t foldedHead(const char32_t* begin, const char32_t* end) {
 // mean the same text; anything else goes to the hash of the texts.
 class DistinctTexts {
 public:
-    int idOf(QStringView cell) {
-        Slot& slot = slots_[(quintptr(cell.data()) >> 4) % slotCount];
-        if (slot.data == cell.data() && slot.size == cell.size() && slot.id >= 0)
+    int idOf(const QString& cell) {
+        Slot& slot = slots_[(quintptr(cell.constData()) >> 4) % slotCount];
+        if (slot.data == cell.constData() && slot.size == cell.size() && slot.id >= 0)
             return slot.id;
-        int& id = ids_[cell]; // the id + 1
+        int& id = ids_[QStringView(cell)]; // the id + 1
         if (id == 0) {
             distinct_.push_back(cell);
             id = int(distinct_.size());
         }
-        slot = {cell.data(), cell.size(), id - 1};
+        slot = {cell.constData(), cell.size(), id - 1};
         return id - 1;
     }
-    const std::vector<QStringView>& texts() const { return distinct_; }
+    std::vector<QString> take() { return std::move(distinct_); }
 
 private:
     struct Slot {
@@ -87,52 +90,21 @@ private:
     };
     static constexpr size_t slotCount = 251;
     Slot slots_[slotCount];
-    QHash<QStringView, int> ids_;
-    std::vector<QStringView> distinct_;
+    QHash<QStringView, int> ids_; // views of the rows' own texts
+    std::vector<QString> distinct_;
 };
 
-// The folded first cells of the rows, one after the other.
-struct FoldedCells {
-    std::vector<char32_t> units;
-    std::vector<qsizetype> start; // of each row's cell, and the end of the last
-    const char32_t* begin(size_t row) const { return units.data() + start[row]; }
-    const char32_t* end(size_t row) const { return units.data() + start[row + 1]; }
-};
-
-// How many rows ahead the pass below asks for a row's cells, and for the text of its
-// first cell: a row's cells and texts lie anywhere in memory, and waiting for each in
-// turn would cost more than the work done on them.
+// How many rows ahead the pass over the rows asks for a row's cells, and for the text
+// of its first cell: a row's cells and texts lie anywhere in memory, and waiting for
+// each in turn would cost more than the work done on them.
 constexpr qsizetype rowsAhead = 16;
 constexpr qsizetype textsAhead = 8;
 
-// For each row, the rank of its cell among the distinct texts of the column ordered by
+// For each row, the rank of its text among the distinct texts of the column ordered by
 // character codes, and the number of distinct texts. A list has few distinct names,
-// dates or flags: each is compared once and not once per row. When `firstCells` is
-// given, the same pass folds each row's first cell into it.
-std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column, size_t& rankCount,
-                                     FoldedCells* firstCells) {
-    const qsizetype count = rows.size();
-    DistinctTexts texts;
-    std::vector<int> idOfRow(static_cast<size_t>(count));
-    if (firstCells) {
-        firstCells->units.reserve(size_t(count) * 8);
-        firstCells->start.reserve(size_t(count) + 1);
-    }
-    for (qsizetype r = 0; r < count; ++r) {
-        if (r + rowsAhead < count)
-            __builtin_prefetch(rows[r + rowsAhead].constData());
-        if (firstCells && r + textsAhead < count && !rows[r + textsAhead].isEmpty())
-            __builtin_prefetch(rows[r + textsAhead].constFirst().constData());
-        const ListRow& row = rows[r];
-        idOfRow[size_t(r)] = texts.idOf(cellOf(row, column));
-        if (firstCells) {
-            firstCells->start.push_back(qsizetype(firstCells->units.size()));
-            appendFolded(cellOf(row, 0), firstCells->units);
-        }
-    }
-    if (firstCells)
-        firstCells->start.push_back(qsizetype(firstCells->units.size()));
-    const std::vector<QStringView>& distinct = texts.texts();
+// dates or flags: each is compared once and not once per row.
+std::vector<std::uint64_t> cellRanks(const RowKeys::ColumnTexts& texts, size_t& rankCount) {
+    const std::vector<QString>& distinct = texts.distinct;
     std::vector<std::pair<std::uint64_t, int>> order; // (head, id)
     order.reserve(distinct.size());
     for (size_t id = 0; id < distinct.size(); ++id)
@@ -145,9 +117,9 @@ std::vector<std::uint64_t> cellRanks(const QList<ListRow>& rows, int column, siz
     std::vector<std::uint64_t> rankOfId(distinct.size());
     for (size_t at = 0; at < order.size(); ++at)
         rankOfId[size_t(order[at].second)] = at;
-    std::vector<std::uint64_t> ranks(static_cast<size_t>(count));
+    std::vector<std::uint64_t> ranks(texts.idOfRow.size());
     for (size_t r = 0; r < ranks.size(); ++r)
-        ranks[r] = rankOfId[size_t(idOfRow[r])];
+        ranks[r] = rankOfId[size_t(texts.idOfRow[r])];
     rankCount = distinct.size();
     return ranks;
 }
@@ -174,21 +146,88 @@ std::vector<int> groupedByRank(const std::vector<std::uint64_t>& ranks, size_t r
 
 } // namespace
 
-std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::SortOrder order) {
-    // Rows equal in the column are ordered by their folded first cell; the first column
-    // has no tie-break.
-    const bool tieBreak = column != 0;
+void RowKeys::prepare(const QList<ListRow>& rows, int column) {
+    if (columns_.size() <= size_t(column))
+        columns_.resize(size_t(column) + 1);
+    const bool makeTexts = !columns_[size_t(column)];
+    // The first column has no tie-break.
+    const bool makeFolded = column != 0 && !firstCells_;
+    if (!makeTexts && !makeFolded)
+        return;
+    const qsizetype count = rows.size();
+    DistinctTexts distinct;
+    ColumnTexts texts;
     FoldedCells folded;
+    if (makeTexts)
+        texts.idOfRow.resize(size_t(count));
+    if (makeFolded) {
+        folded.units.reserve(size_t(count) * 8);
+        folded.spans.reserve(size_t(count));
+    }
+    for (qsizetype r = 0; r < count; ++r) {
+        if (r + rowsAhead < count) {
+            const QString* cells = rows[r + rowsAhead].constData();
+            __builtin_prefetch(cells);
+            __builtin_prefetch(cells + column);
+        }
+        if (makeFolded && r + textsAhead < count && !rows[r + textsAhead].isEmpty())
+            __builtin_prefetch(rows[r + textsAhead].constFirst().constData());
+        const ListRow& row = rows[r];
+        if (makeTexts)
+            texts.idOfRow[size_t(r)] = distinct.idOf(cellOf(row, column));
+        if (makeFolded) {
+            const size_t begin = folded.units.size();
+            appendFolded(cellOf(row, 0), folded.units);
+            folded.spans.push_back(
+                {std::uint32_t(begin), std::uint32_t(folded.units.size() - begin)});
+        }
+    }
+    if (makeTexts) {
+        texts.distinct = distinct.take();
+        columns_[size_t(column)] = std::move(texts);
+    }
+    if (makeFolded)
+        firstCells_ = std::move(folded);
+}
+
+void RowKeys::reorder(const std::vector<int>& permutation) {
+    const auto follow = [&](auto& perRow) {
+        std::remove_reference_t<decltype(perRow)> reordered(perRow.size());
+        for (size_t at = 0; at < permutation.size(); ++at)
+            reordered[at] = perRow[size_t(permutation[at])];
+        perRow = std::move(reordered);
+    };
+    for (std::optional<ColumnTexts>& texts : columns_) {
+        if (texts)
+            follow(texts->idOfRow);
+    }
+    if (firstCells_)
+        follow(firstCells_->spans);
+}
+
+void RowKeys::clear() {
+    columns_.clear();
+    firstCells_.reset();
+}
+
+std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::SortOrder order) {
+    RowKeys keys;
+    return sortedRowOrder(rows, column, order, keys);
+}
+
+std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::SortOrder order,
+                                RowKeys& keys) {
+    keys.prepare(rows, column);
     size_t rankCount = 0;
-    const std::vector<std::uint64_t> ranks =
-        cellRanks(rows, column, rankCount, tieBreak ? &folded : nullptr);
+    const std::vector<std::uint64_t> ranks = cellRanks(keys.texts(column), rankCount);
     std::vector<size_t> groupStart;
     std::vector<int> permutation = groupedByRank(ranks, rankCount, order, groupStart);
-    if (!tieBreak)
+    if (column == 0) // the first column has no tie-break
         return permutation;
 
-    // The first characters of a folded cell, packed into an integer, decide most
-    // comparisons.
+    // Rows equal in the column are ordered by their folded first cell: its first
+    // characters packed into an integer decide most comparisons.
+    const RowKeys::FoldedCells& folded = keys.firstCells();
     const auto foldedLess = [&](const Entry& a, const Entry& b) {
         if (a.keyHead != b.keyHead)
             return a.keyHead < b.keyHead;

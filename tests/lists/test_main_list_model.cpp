@@ -67,6 +67,8 @@ private Q_SLOTS:
     void sortingLongListsWithSharedTexts_data();
     void sortingLongListsWithSharedTexts();
     void sortKeepsPersistentIndexes();
+    void sortsInTurnWithEditsBetween_data();
+    void sortsInTurnWithEditsBetween();
     void sortClicks_data();
     void sortClicks();
 
@@ -284,6 +286,69 @@ void MainListModelTest::sortKeepsPersistentIndexes() {
     model->sort(1, Qt::AscendingOrder);
     QCOMPARE(model->rowAt(selected.row()).value(2), QStringLiteral("second"));
     QCOMPARE(selected.row(), 1);
+}
+
+// Sorts one after the other, by the same or other columns, with row edits between
+// them: each gives the order of a plain sort of the rows as they stand, whatever the
+// sorts before it kept of the rows.
+void MainListModelTest::sortsInTurnWithEditsBetween_data() {
+    // Each step: "sort C A|D", "update R", "append", "remove R" or "replace".
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("the same column both ways")
+        << QStringList{"sort 1 D", "sort 1 A", "sort 1 D", "sort 1 A"};
+    QTest::newRow("columns in turn")
+        << QStringList{"sort 1 D", "sort 2 D", "sort 0 A", "sort 1 A", "sort 2 A", "sort 0 D"};
+    QTest::newRow("a name changed between two sorts")
+        << QStringList{"sort 1 D", "update 3", "sort 1 D", "sort 2 A", "update 0", "sort 1 A"};
+    QTest::newRow("a key changed between two sorts")
+        << QStringList{"sort 1 A", "sort 0 A", "update 7", "sort 1 A", "sort 0 A"};
+    QTest::newRow("rows added and removed between sorts") << QStringList{
+        "sort 1 D", "append", "sort 1 D", "remove 2", "sort 1 A", "remove 0", "sort 0 D"};
+    QTest::newRow("new rows") << QStringList{"sort 1 D", "sort 0 A", "replace", "sort 1 D",
+                                             "sort 0 A"};
+}
+
+void MainListModelTest::sortsInTurnWithEditsBetween() {
+    QFETCH(QStringList, steps);
+    QRandomGenerator random(20261213);
+    const QStringList names{"Dupont", "dupont", "Éric", "Zoé", "", "Martin"};
+    const auto someRow = [&] {
+        return ListRow{QStringLiteral("FA-%1").arg(random.bounded(60)),
+                       names[random.bounded(int(names.size()))],
+                       QString::number(random.bounded(20))};
+    };
+    const auto someRows = [&] {
+        QList<ListRow> rows;
+        for (int r = 0; r < 300; ++r)
+            rows << someRow();
+        return rows;
+    };
+    model->setFolder(Folder::Invoices);
+    model->setRows(someRows());
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        QList<ListRow> before;
+        for (int r = 0; r < model->rowCount(); ++r)
+            before << model->rowAt(r);
+        if (words[0] == QLatin1String("sort")) {
+            const int column = words[1].toInt();
+            const Qt::SortOrder order =
+                words[2] == QLatin1String("A") ? Qt::AscendingOrder : Qt::DescendingOrder;
+            model->sort(column, order);
+            QList<ListRow> shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << model->rowAt(r);
+            QVERIFY2(shown == sortedByTextComparison(before, column, order), qPrintable(step));
+        } else if (words[0] == QLatin1String("update")) {
+            model->updateRow(words[1].toInt(), someRow());
+        } else if (words[0] == QLatin1String("append")) {
+            model->appendRow(someRow());
+        } else if (words[0] == QLatin1String("remove")) {
+            model->removeListRow(words[1].toInt());
+        } else {
+            model->setRows(someRows());
+        }
+    }
 }
 
 void MainListModelTest::sortClicks_data() {
