@@ -72,6 +72,8 @@ std::unique_ptr<lists::EarlyList> readFirstListAhead(const platform::Platform& p
 
 std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, const QLocale& system,
                                         const QString& programDir, const StartOptions& options) {
+    // The engine reads the first list beside the making of the splash and the window.
+    std::unique_ptr<lists::EarlyList> early = readFirstListAhead(platform, options);
     TSplashForm splash;
     splash.show();
     splash.repaintNow();
@@ -79,8 +81,6 @@ std::unique_ptr<TMainForm> startVantrel(const platform::Platform& platform, cons
     if (!checkDecimalSeparator(system, platform.prompts))
         return nullptr;
 
-    // The engine reads the first list beside the making of the window.
-    std::unique_ptr<lists::EarlyList> early = readFirstListAhead(platform, options);
     auto window = std::make_unique<TMainForm>(platform, programDir);
     window->takeEarlyList(std::move(early));
     installCommands(*window);

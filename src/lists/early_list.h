@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <thread>
 
 namespace vantrel::lists {
 
@@ -14,16 +15,20 @@ namespace vantrel::lists {
 // file since this reading began.
 class EarlyList {
 public:
-    // Opens `path` for reading only and starts stepping `sql` on a second thread, as
-    // the window's loading would. Throws the engine's error when the file or the
-    // statement cannot be read.
+    // Starts, on a thread of its own, opening `path` for reading only and stepping `sql`
+    // as the window's loading would, so that a slow file never holds up the caller.
     EarlyList(const QString& path, const QString& sql, BackgroundRows::Columns columns,
               bool stopAtUnreadableTotal);
+    ~EarlyList();
     EarlyList(const EarlyList&) = delete;
     EarlyList& operator=(const EarlyList&) = delete;
 
-    // Whether this is the reading a loading of `sql` on the file `path` would do.
-    bool reads(const QString& path, const QString& sql, bool stopAtUnreadableTotal) const;
+    // Whether the reading began: the file could be opened and the statement prepared.
+    // Waits until that is known.
+    bool started();
+    // Whether this is a reading that began, of `sql` on the file `path`, as a loading
+    // that stops at an unreadable total or not.
+    bool reads(const QString& path, const QString& sql, bool stopAtUnreadableTotal);
 
     BackgroundRows& rows() { return *rows_; }
 
@@ -33,6 +38,7 @@ public:
     bool unchanged();
 
 private:
+    void start(BackgroundRows::Columns columns);
     QString dataVersion();
 
     const QString path_;
@@ -41,6 +47,7 @@ private:
     db::Connection connection_;
     QString version_;
     std::optional<BackgroundRows> rows_; // goes before the connection it reads
+    std::thread starting_;               // opens and prepares; joined before any use
 };
 
 } // namespace vantrel::lists

@@ -372,12 +372,8 @@ std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
         return nullptr;
     const QString sql =
         folder == Folder::Invoices ? invoiceListQuery(choices) : quoteListQuery(choices);
-    try {
-        return std::make_unique<EarlyList>(path, sql, documentQueryColumns,
-                                           choices.period != betweenTwoDates);
-    } catch (const Error&) {
-        return nullptr; // the window's own opening and loading tell what is wrong
-    }
+    return std::make_unique<EarlyList>(path, sql, documentQueryColumns,
+                                       choices.period != betweenTwoDates);
 }
 
 void ReadCustomers(db::Connection& dqd, const QString& filter, QList<ListRow>& rows,

@@ -49,8 +49,8 @@ void readquotes(db::Connection& dqd, const DocumentChoices& choices, const Money
 
 // Starts reading the document list `folder` shows with `choices` from the file at
 // `path`, on a connection of its own, for a later Selecting or readquotes to take. Null
-// for the customers and articles, and when the file cannot be read (the window's own
-// opening then tells why).
+// for the customers and articles. A file that cannot be read is left to the window's
+// own opening, which tells why.
 std::unique_ptr<EarlyList> readAhead(const QString& path, Folder folder,
                                      const DocumentChoices& choices);
 

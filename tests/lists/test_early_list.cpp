@@ -109,7 +109,7 @@ void EarlyListTest::sameRowsAsALoading() {
     QVERIFY(!loaded.isEmpty());
 
     const std::unique_ptr<EarlyList> early = readAhead(file->path, folder, choices);
-    QVERIFY(early);
+    QVERIFY(early && early->started());
     // Shows whether the rows come from the early reading.
     shadow(file->dqd,
            folder == Folder::Invoices ? QStringLiteral("Invoices15") : QStringLiteral("Quotes15"));
@@ -135,7 +135,7 @@ void EarlyListTest::takenForItsOwnStatementOnly() {
     other.invoice(QStringLiteral("99"), QStringLiteral("01/12/2026"));
     const std::unique_ptr<EarlyList> early = readAhead(
         otherFile ? other.path : file->path, earlyFolder, {earlyPeriod, 0, {}, day("10/12/2026")});
-    QVERIFY(early);
+    QVERIFY(early && early->started());
     shadow(file->dqd, QStringLiteral("Invoices15"));
     const QList<ListRow> rows = load(file->dqd, Folder::Invoices, thisMonth, early.get());
     const bool taken = earlyFolder == Folder::Invoices && earlyPeriod == 4 && !otherFile;
@@ -151,7 +151,7 @@ void EarlyListTest::changedFileIsReadAgain() {
     for (const bool ownConnection : {true, false}) {
         init();
         const std::unique_ptr<EarlyList> early = readAhead(file->path, Folder::Invoices, thisMonth);
-        QVERIFY(early);
+        QVERIFY(early && early->started());
         const QString change =
             QStringLiteral("UPDATE Invoices15 SET Customer = 'Martin' WHERE Num = '1';");
         if (ownConnection) {
@@ -185,7 +185,7 @@ void EarlyListTest::errorsAreTheConnectionsOwn() {
     QCOMPARE(expectedMessage, message);
 
     const std::unique_ptr<EarlyList> early = readAhead(file->path, Folder::Invoices, thisMonth);
-    QVERIFY(early);
+    QVERIFY(early && early->started());
     QList<ListRow> rows;
     QString shown;
     try {
@@ -197,22 +197,35 @@ void EarlyListTest::errorsAreTheConnectionsOwn() {
     QCOMPARE(joined(rows), joined(expected));
 }
 
-// No early reading of a file that is not there, is not a database or lacks the table;
-// nor of the customers or articles.
+// An early reading of a file that is not there, is not a database or lacks the table
+// never begins, and is never taken; there is none of the customers or articles.
 void EarlyListTest::unreadableFile() {
-    QVERIFY(!readAhead(file->dir.filePath(QStringLiteral("absente.vtdb")), Folder::Invoices,
-                       thisMonth));
     const QString text = file->dir.filePath(QStringLiteral("texte.vtdb"));
     QFile plain(text);
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.write(QByteArray(4096, 'x'));
     plain.close();
-    QVERIFY(!readAhead(text, Folder::Invoices, thisMonth));
     file->dqd.exec(QStringLiteral("DROP TABLE Quotes15;"));
-    QVERIFY(!readAhead(file->path, Folder::Quotes, thisMonth));
+    const std::pair<QString, Folder> unreadable[] = {
+        {file->dir.filePath(QStringLiteral("absente.vtdb")), Folder::Invoices},
+        {text, Folder::Invoices},
+        {file->path, Folder::Quotes}};
+    for (const auto& [path, folder] : unreadable) {
+        const std::unique_ptr<EarlyList> early = readAhead(path, folder, thisMonth);
+        QVERIFY(early);
+        QVERIFY2(!early->started(), qPrintable(path));
+    }
+    const std::unique_ptr<EarlyList> quotes = readAhead(file->path, Folder::Quotes, thisMonth);
+    QList<ListRow> rows;
+    try {
+        readquotes(file->dqd, thisMonth, euros, rows, {}, quotes.get());
+        QFAIL("the loading should have failed");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), QStringLiteral("no such table: Quotes15"));
+    }
     QVERIFY(!readAhead(file->path, Folder::Customers, thisMonth));
     QVERIFY(!readAhead(file->path, Folder::Articles, thisMonth));
-    QVERIFY(readAhead(file->path, Folder::Invoices, thisMonth));
+    QVERIFY(readAhead(file->path, Folder::Invoices, thisMonth)->started());
 }
 
 QTEST_GUILESS_MAIN(EarlyListTest)
