@@ -121,8 +121,14 @@ void MainListModel::sort(int column, Qt::SortOrder order) {
         after.append(index(newPosition[size_t(old.row())], old.column()));
     QList<ListRow> sorted;
     sorted.reserve(rows_.size());
-    for (int from : permutation)
-        sorted.append(std::move(rows_[from]));
+    // The rows are taken in an order unrelated to where they lie: each is asked for a
+    // few places ahead.
+    constexpr size_t ahead = 16;
+    for (size_t at = 0; at < permutation.size(); ++at) {
+        if (at + ahead < permutation.size())
+            __builtin_prefetch(rows_.constData() + permutation[at + ahead]);
+        sorted.append(std::move(rows_[permutation[at]]));
+    }
     rows_ = std::move(sorted);
     sortKeys_.reorder(permutation);
     changePersistentIndexList(before, after);

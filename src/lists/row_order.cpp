@@ -54,12 +54,24 @@ void appendFolded(QStringView text, std::vector<char32_t>& out) {
     }
 }
 
-// Three folded characters of 21 bits each, the first highest; zeros as for headOf.
-std::uint64_t foldedHead(const char32_t* begin, const char32_t* end) {
-    std::uint64_t head = 0;
-    for (int i = 0; i < 3; ++i)
-        head = (head << 21) | (begin + i < end ? std::uint64_t(begin[i]) : 0u);
-    return head;
+// The first units of each folded text packed into an integer, the first highest, as
+// many as fit at the width the largest unit needs (eight of 8 bits for texts in
+// Latin-1, four of 16 bits, or three of 21 bits); zeros as for headOf.
+void packHeads(RowKeys::FoldedCells& folded) {
+    char32_t largest = 0;
+    for (const char32_t unit : folded.units)
+        largest = std::max(largest, unit);
+    const int bits = largest <= 0xFF ? 8 : largest <= 0xFFFF ? 16 : 21;
+    const int count = 64 / bits;
+    folded.heads.resize(folded.spans.size());
+    for (size_t row = 0; row < folded.spans.size(); ++row) {
+        const char32_t* begin = folded.begin(row);
+        const char32_t* end = folded.end(row);
+        std::uint64_t head = 0;
+        for (int i = 0; i < count; ++i)
+            head = (head << bits) | (begin + i < end ? std::uint64_t(begin[i]) : 0u);
+        folded.heads[row] = head;
+    }
 }
 
 // The id of each distinct text of a column, found first by where the text is stored:
@@ -186,8 +198,10 @@ void RowKeys::prepare(const QList<ListRow>& rows, int column) {
         texts.distinct = distinct.take();
         columns_[size_t(column)] = std::move(texts);
     }
-    if (makeFolded)
+    if (makeFolded) {
+        packHeads(folded);
         firstCells_ = std::move(folded);
+    }
 }
 
 void RowKeys::reorder(const std::vector<int>& permutation) {
@@ -201,8 +215,10 @@ void RowKeys::reorder(const std::vector<int>& permutation) {
         if (texts)
             follow(texts->idOfRow);
     }
-    if (firstCells_)
+    if (firstCells_) {
         follow(firstCells_->spans);
+        follow(firstCells_->heads);
+    }
 }
 
 void RowKeys::clear() {
@@ -225,8 +241,8 @@ std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::Sort
     if (column == 0) // the first column has no tie-break
         return permutation;
 
-    // Rows equal in the column are ordered by their folded first cell: its first
-    // characters packed into an integer decide most comparisons.
+    // Rows equal in the column are ordered by their folded first cell: its first units
+    // packed into an integer decide most comparisons.
     const RowKeys::FoldedCells& folded = keys.firstCells();
     const auto foldedLess = [&](const Entry& a, const Entry& b) {
         if (a.keyHead != b.keyHead)
@@ -244,7 +260,7 @@ std::vector<int> sortedRowOrder(const QList<ListRow>& rows, int column, Qt::Sort
         group.clear();
         for (size_t at = begin; at < end; ++at) {
             const size_t r = size_t(permutation[at]);
-            group.push_back({foldedHead(folded.begin(r), folded.end(r)), permutation[at]});
+            group.push_back({folded.heads[r], permutation[at]});
         }
         if (order == Qt::DescendingOrder)
             std::stable_sort(group.begin(), group.end(),

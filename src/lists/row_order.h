@@ -21,14 +21,16 @@ public:
         std::vector<int> idOfRow;
         std::vector<QString> distinct;
     };
-    // Each row's first cell folded as the tie-break compares it.
+    // Each row's first cell folded as the tie-break compares it, and its first units
+    // packed into an integer that orders the rows as their whole texts do, or ties.
     struct FoldedCells {
         struct Span {
             std::uint32_t begin;
             std::uint32_t size;
         };
         std::vector<char32_t> units;
-        std::vector<Span> spans; // one per row, into `units`
+        std::vector<Span> spans;          // one per row, into `units`
+        std::vector<std::uint64_t> heads; // one per row
         const char32_t* begin(size_t row) const { return units.data() + spans[row].begin; }
         const char32_t* end(size_t row) const { return begin(row) + spans[row].size; }
     };

@@ -212,6 +212,12 @@ void MainListModelTest::sortingTrickyTexts_data() {
                               {"FA-2026-0011", "x"},
                               {"FA-2026", "x"}}
         << 1 << QStringList{"FA-2026", "fa-2026-001", "FA-2026-0011", "FA-2026-010"};
+    QTest::newRow("keys beyond Latin-1 alike in their first characters")
+        << QList<QStringList>{{"œuvre-2", "x"},
+                              {"Œuvre-10", "x"},
+                              {"Oeuvre", "x"},
+                              {"œuvre-1", "x"}}
+        << 1 << QStringList{"Oeuvre", "œuvre-1", "Œuvre-10", "œuvre-2"};
     QTest::newRow("letters outside the first plane and sharp s")
         << QList<QStringList>{{QString::fromUtf8("\xF0\x90\x90\x80"), "x"},
                               {"z", "x"},
