@@ -1,6 +1,7 @@
 #pragma once
 
 // A company file in a temporary folder with the current tables, for the list tests.
+#include "core/error.h"
 #include "core/sql_quote.h"
 #include "db/connection.h"
 #include "db/schema.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace vantrel::testing {
 
@@ -34,6 +36,37 @@ public:
                 QStringLiteral("0,00 €")});
     }
 };
+
+// A loading that takes the caller's work to run beside its reading: `setUp` is done
+// first ("close" closes the connection, any other text is a statement run on it), then
+// `load` fills the rows. The work runs once, before any row is made, also when the
+// reading cannot start; `message` is the error the loading ends with (empty for none)
+// and `rowCount` the rows it leaves.
+inline void checkMeanwhile(
+    CompanyFile& file, const QString& setUp, const QString& message, qsizetype rowCount,
+    const std::function<void(QList<QStringList>& rows, const std::function<void()>& meanwhile)>&
+        load) {
+    if (setUp == QLatin1String("close"))
+        file.dqd.close();
+    else if (!setUp.isEmpty())
+        file.dqd.exec(setUp);
+    QList<QStringList> rows;
+    int runs = 0;
+    qsizetype rowsWhenRun = -1;
+    QString thrown;
+    try {
+        load(rows, [&] {
+            ++runs;
+            rowsWhenRun = rows.size();
+        });
+    } catch (const Error& error) {
+        thrown = error.message();
+    }
+    QCOMPARE(runs, 1);
+    QCOMPARE(rowsWhenRun, 0);
+    QCOMPARE(thrown, message);
+    QCOMPARE(rows.size(), message.isEmpty() ? rowCount : 0);
+}
 
 // One stored line item with the given net and rate texts, each field followed by CR LF.
 inline QString item(const QString& net, const QString& rate) {

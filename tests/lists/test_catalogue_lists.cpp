@@ -279,26 +279,10 @@ void CatalogueListsTest::meanwhile_data() {
 void CatalogueListsTest::meanwhile() {
     QFETCH(QString, setUp);
     QFETCH(QString, message);
-    if (setUp == QLatin1String("close"))
-        file->dqd.close();
-    else if (!setUp.isEmpty())
-        file->dqd.exec(setUp);
-    QList<ListRow> rows;
-    int runs = 0;
-    qsizetype rowsWhenRun = -1;
-    QString thrown;
-    try {
-        ReadCustomers(file->dqd, QStringLiteral("dup"), rows, [&] {
-            ++runs;
-            rowsWhenRun = rows.size();
-        });
-    } catch (const Error& error) {
-        thrown = error.message();
-    }
-    QCOMPARE(runs, 1);
-    QCOMPARE(rowsWhenRun, 0);
-    QCOMPARE(thrown, message);
-    QCOMPARE(rows.size(), message.isEmpty() ? 3 : 0);
+    testing::checkMeanwhile(*file, setUp, message, 3,
+                            [&](QList<ListRow>& rows, const std::function<void()>& meanwhile) {
+                                ReadCustomers(file->dqd, QStringLiteral("dup"), rows, meanwhile);
+                            });
 }
 
 QTEST_GUILESS_MAIN(CatalogueListsTest)

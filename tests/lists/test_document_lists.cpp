@@ -488,26 +488,11 @@ void DocumentListsTest::meanwhile_data() {
 void DocumentListsTest::meanwhile() {
     QFETCH(QString, setUp);
     QFETCH(QString, message);
-    if (setUp == QLatin1String("close"))
-        file->dqd.close();
-    else if (!setUp.isEmpty())
-        file->dqd.exec(setUp);
-    QList<ListRow> rows;
-    int runs = 0;
-    qsizetype rowsWhenRun = -1;
-    QString thrown;
-    try {
-        Selecting(file->dqd, {0, 0, {}, day("10/12/2026")}, euros, rows, [&] {
-            ++runs;
-            rowsWhenRun = rows.size();
+    testing::checkMeanwhile(
+        *file, setUp, message, 11,
+        [&](QList<ListRow>& rows, const std::function<void()>& meanwhile) {
+            Selecting(file->dqd, {0, 0, {}, day("10/12/2026")}, euros, rows, meanwhile);
         });
-    } catch (const Error& error) {
-        thrown = error.message();
-    }
-    QCOMPARE(runs, 1);
-    QCOMPARE(rowsWhenRun, 0);
-    QCOMPARE(thrown, message);
-    QCOMPARE(rows.size(), message.isEmpty() ? 11 : 0);
 }
 
 QTEST_GUILESS_MAIN(DocumentListsTest)
