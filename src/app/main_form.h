@@ -66,14 +66,14 @@ public:
 
     // The database files.
     OpenResult okbtnClick(const QString& path); // the open sequence
+    void ClosedbClick();                        // the close step
+    void opendbClick();                         // the Open command
+    void Crer1Click();                          // the Create command
+    void Chemindelabaseencours1Click();         // shows the open database's path
     // The first document list of the start, read from its file while the window is
     // made; the first loading of that same list takes its rows. Until then, a write to
     // the file that finds it busy stops that reading first.
     void takeEarlyList(std::unique_ptr<lists::EarlyList> early);
-    void ClosedbClick();                // the close step
-    void opendbClick();                 // the Open command
-    void Crer1Click();                  // the Create command
-    void Chemindelabaseencours1Click(); // shows the open database's path
     // Opens a company file named from outside the window (the command line, a file
     // manager, a later start of the program) in place of the open one, as the Open
     // command does but without its closing note. The open file itself is left as it is.

@@ -19,11 +19,11 @@ namespace vantrel::lists {
 
 // A list query stepped on a second thread while the calling thread makes the list rows
 // from the rows already read: the engine's work (and, for documents, the totals
-// recomputed from the line items) runs beside the making of the texts. The totals of a batch are
-// computed by the second thread, or, when the calling thread is waiting for rows, left to it when
-// it takes the batch, so that neither thread idles while the other has work. From the start of the
-// reading until its end (or the object's end), the second thread is the only one that uses the
-// connection.
+// recomputed from the line items) runs beside the making of the texts. The totals of a
+// batch are computed by the second thread or, when the calling thread is waiting for
+// rows, left to it when it takes the batch, so that neither thread idles while the
+// other has work. From the start of the reading until its end (or the object's end),
+// the second thread is the only one that uses the connection.
 class BackgroundRows {
 public:
     // The query's first `keptColumns` columns are kept as their bytes; the column
@@ -78,8 +78,8 @@ public:
 
     // Prepares `sql` on the calling thread, where a statement the engine refuses throws
     // its error, binds `parameters` to ?1, ?2 ... as texts, then starts stepping it on
-    // the second thread. When `stopAtUnreadableTotal`
-    // is set, a row whose total cannot be read is the last one read.
+    // the second thread. When `stopAtUnreadableTotal` is set, a row whose total cannot
+    // be read is the last one handed out.
     BackgroundRows(db::Connection& dqd, const QString& sql, Columns columns,
                    bool stopAtUnreadableTotal, Totals totals = Totals::Balanced,
                    const QList<QByteArray>& parameters = {});
