@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -158,6 +159,66 @@ std::vector<int> groupedByRank(const std::vector<std::uint64_t>& ranks, size_t r
 
 } // namespace
 
+namespace {
+
+// What one pass over a range of rows makes: the ids of the column's texts and the
+// folded first cells, for the rows of that range in order.
+struct RangeKeys {
+    DistinctTexts distinct;
+    std::vector<int> ids;
+    RowKeys::FoldedCells folded;
+};
+
+void readRange(const QList<ListRow>& rows, qsizetype begin, qsizetype end, int column,
+               bool makeTexts, bool makeFolded, RangeKeys& keys) {
+    if (makeTexts)
+        keys.ids.reserve(size_t(end - begin));
+    if (makeFolded) {
+        keys.folded.units.reserve(size_t(end - begin) * 8);
+        keys.folded.spans.reserve(size_t(end - begin));
+    }
+    for (qsizetype r = begin; r < end; ++r) {
+        if (r + rowsAhead < end) {
+            const QString* cells = rows[r + rowsAhead].constData();
+            __builtin_prefetch(cells);
+            __builtin_prefetch(cells + column);
+        }
+        if (makeFolded && r + textsAhead < end && !rows[r + textsAhead].isEmpty())
+            __builtin_prefetch(rows[r + textsAhead].constFirst().constData());
+        const ListRow& row = rows[r];
+        if (makeTexts)
+            keys.ids.push_back(keys.distinct.idOf(cellOf(row, column)));
+        if (makeFolded) {
+            const size_t at = keys.folded.units.size();
+            appendFolded(cellOf(row, 0), keys.folded.units);
+            keys.folded.spans.push_back(
+                {std::uint32_t(at), std::uint32_t(keys.folded.units.size() - at)});
+        }
+    }
+}
+
+// Adds the keys of the rows after `first`'s to it: the texts new to it get their ids
+// after its own.
+void appendRange(RangeKeys& first, RangeKeys& second) {
+    const std::vector<QString> texts = second.distinct.take();
+    std::vector<int> idInFirst(texts.size());
+    for (size_t id = 0; id < texts.size(); ++id)
+        idInFirst[id] = first.distinct.idOf(texts[id]);
+    for (const int id : second.ids)
+        first.ids.push_back(idInFirst[size_t(id)]);
+    const auto offset = std::uint32_t(first.folded.units.size());
+    first.folded.units.insert(first.folded.units.end(), second.folded.units.begin(),
+                              second.folded.units.end());
+    for (const RowKeys::FoldedCells::Span span : second.folded.spans)
+        first.folded.spans.push_back({span.begin + offset, span.size});
+}
+
+// From this many rows on, two threads read half of the rows each: the pass mostly waits
+// for memory, and each core waits on its own.
+constexpr qsizetype splitFrom = 20000;
+
+} // namespace
+
 void RowKeys::prepare(const QList<ListRow>& rows, int column) {
     if (columns_.size() <= size_t(column))
         columns_.resize(size_t(column) + 1);
@@ -167,40 +228,23 @@ void RowKeys::prepare(const QList<ListRow>& rows, int column) {
     if (!makeTexts && !makeFolded)
         return;
     const qsizetype count = rows.size();
-    DistinctTexts distinct;
-    ColumnTexts texts;
-    FoldedCells folded;
+    RangeKeys keys;
+    if (count < splitFrom) {
+        readRange(rows, 0, count, column, makeTexts, makeFolded, keys);
+    } else {
+        const qsizetype half = count / 2;
+        RangeKeys second;
+        std::thread helper(
+            [&] { readRange(rows, half, count, column, makeTexts, makeFolded, second); });
+        readRange(rows, 0, half, column, makeTexts, makeFolded, keys);
+        helper.join();
+        appendRange(keys, second);
+    }
     if (makeTexts)
-        texts.idOfRow.resize(size_t(count));
+        columns_[size_t(column)] = ColumnTexts{std::move(keys.ids), keys.distinct.take()};
     if (makeFolded) {
-        folded.units.reserve(size_t(count) * 8);
-        folded.spans.reserve(size_t(count));
-    }
-    for (qsizetype r = 0; r < count; ++r) {
-        if (r + rowsAhead < count) {
-            const QString* cells = rows[r + rowsAhead].constData();
-            __builtin_prefetch(cells);
-            __builtin_prefetch(cells + column);
-        }
-        if (makeFolded && r + textsAhead < count && !rows[r + textsAhead].isEmpty())
-            __builtin_prefetch(rows[r + textsAhead].constFirst().constData());
-        const ListRow& row = rows[r];
-        if (makeTexts)
-            texts.idOfRow[size_t(r)] = distinct.idOf(cellOf(row, column));
-        if (makeFolded) {
-            const size_t begin = folded.units.size();
-            appendFolded(cellOf(row, 0), folded.units);
-            folded.spans.push_back(
-                {std::uint32_t(begin), std::uint32_t(folded.units.size() - begin)});
-        }
-    }
-    if (makeTexts) {
-        texts.distinct = distinct.take();
-        columns_[size_t(column)] = std::move(texts);
-    }
-    if (makeFolded) {
-        packHeads(folded);
-        firstCells_ = std::move(folded);
+        packHeads(keys.folded);
+        firstCells_ = std::move(keys.folded);
     }
 }
 

@@ -248,9 +248,14 @@ void MainListModelTest::sortingTrickyTexts() {
 
 void MainListModelTest::sortingLongListsWithSharedTexts_data() {
     QTest::addColumn<int>("column");
-    QTest::newRow("by the key") << 0;
-    QTest::newRow("by a column of few texts, most stored once and shared") << 1;
-    QTest::newRow("by a column of many texts") << 2;
+    QTest::addColumn<int>("rowCount");
+    // From 20 000 rows on, two threads read half of the rows each.
+    for (const int rowCount : {5000, 30001}) {
+        QTest::addRow("%d rows by the key", rowCount) << 0 << rowCount;
+        QTest::addRow("%d rows by a column of few texts, most stored once and shared", rowCount)
+            << 1 << rowCount;
+        QTest::addRow("%d rows by a column of many texts", rowCount) << 2 << rowCount;
+    }
 }
 
 // A list as the loading makes it: the repeated names are one shared copy, but the same
@@ -258,13 +263,14 @@ void MainListModelTest::sortingLongListsWithSharedTexts_data() {
 // stored, and the many rows equal in the column are ordered by their key.
 void MainListModelTest::sortingLongListsWithSharedTexts() {
     QFETCH(int, column);
+    QFETCH(int, rowCount);
     QRandomGenerator random(20261212);
     const QStringList names{"Dupont", "dupont", "Dupont SA", "Éric", "éric", "", "Zoé", "Dupond"};
     QStringList keys;
     for (int k = 0; k < 400; ++k)
         keys << QStringLiteral("FA-%1").arg(k) << QStringLiteral("fa-%1").arg(k);
     QList<ListRow> rows;
-    for (int r = 0; r < 5000; ++r) {
+    for (int r = 0; r < rowCount; ++r) {
         const QString& name = names[random.bounded(int(names.size()))];
         // One row in four holds a copy of the name stored apart from the others.
         const QString cell = random.bounded(4) == 0 ? QString(name.constData(), name.size()) : name;
