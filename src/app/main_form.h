@@ -74,6 +74,11 @@ public:
     // made; the first loading of that same list takes its rows. Until then, a write to
     // the file that finds it busy stops that reading first.
     void takeEarlyList(std::unique_ptr<lists::EarlyList> early);
+    // The folder shown at the opening of a file (a position below the last folder,
+    // never written by the program, shows the quotes), and the remembered entry of a
+    // choice list of `count` entries (one out of range reads as the first).
+    static lists::Folder rememberedFolder(const platform::Registry& registry);
+    static int rememberedIndex(const platform::Registry& registry, const QString& name, int count);
     // Opens a company file named from outside the window (the command line, a file
     // manager, a later start of the program) in place of the open one, as the Open
     // command does but without its closing note. The open file itself is left as it is.

@@ -43,13 +43,17 @@ void TMainForm::restoreLayout() {
 
     restoring_ = true;
     auto restoreIndex = [&](QComboBox* box, const QString& name) {
-        const int index = r.readInt(user, keys::mainGroup, name, 0);
-        box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+        box->setCurrentIndex(rememberedIndex(r, name, box->count()));
     };
     restoreIndex(workArea_->Periodbox(), keys::periodIndex);
     restoreIndex(workArea_->Filterbox(), keys::filterIndex);
     restoring_ = false;
     exdFileName = r.readString(user, keys::mainGroup, keys::exportFileName);
+}
+
+int TMainForm::rememberedIndex(const platform::Registry& registry, const QString& name, int count) {
+    const int index = registry.readInt(platform::Store::User, keys::mainGroup, name, 0);
+    return index >= 0 && index < count ? index : 0;
 }
 
 void TMainForm::saveLayout() {

@@ -88,11 +88,14 @@ std::optional<lists::Folder> TMainForm::selectedFolder() const {
     return workArea_->TreeView()->selectedFolder();
 }
 
-void TMainForm::selectRememberedFolder() {
+lists::Folder TMainForm::rememberedFolder(const platform::Registry& registry) {
     const int selectedY =
-        platform_.registry.readInt(platform::Store::User, keys::mainGroup, keys::selectedY, 0);
-    // A position below the last folder (never written by the program) shows the quotes.
-    const lists::Folder folder = FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes);
+        registry.readInt(platform::Store::User, keys::mainGroup, keys::selectedY, 0);
+    return FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes);
+}
+
+void TMainForm::selectRememberedFolder() {
+    const lists::Folder folder = rememberedFolder(platform_.registry);
     {
         const QSignalBlocker quiet(workArea_->TreeView());
         workArea_->TreeView()->selectFolder(folder);

@@ -3,7 +3,6 @@
 #include "app/commands.h"
 #include "app/demo_database.h"
 #include "app/first_use_form.h"
-#include "app/folder_tree.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "app/registry_keys.h"
@@ -54,18 +53,13 @@ std::unique_ptr<lists::EarlyList> readFirstListAhead(const platform::Platform& p
         if (!QFileInfo(path).isFile())
             return nullptr;
     }
-    const auto remembered = [&](const QString& name, const QStringList& entries) {
-        const int index = registry.readInt(platform::Store::User, keys::mainGroup, name, 0);
-        return index >= 0 && index < entries.size() ? index : 0;
-    };
     lists::DocumentChoices choices;
-    choices.period = remembered(keys::periodIndex, lists::periodEntries());
-    choices.filter = remembered(keys::filterIndex, lists::filterEntries());
+    choices.period =
+        TMainForm::rememberedIndex(registry, keys::periodIndex, int(lists::periodEntries().size()));
+    choices.filter =
+        TMainForm::rememberedIndex(registry, keys::filterIndex, int(lists::filterEntries().size()));
     choices.today = platform.clock.today();
-    const int selectedY =
-        registry.readInt(platform::Store::User, keys::mainGroup, keys::selectedY, 0);
-    return lists::readAhead(path, FolderTree::folderAt(selectedY).value_or(lists::Folder::Quotes),
-                            choices);
+    return lists::readAhead(path, TMainForm::rememberedFolder(registry), choices);
 }
 
 } // namespace

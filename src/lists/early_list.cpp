@@ -22,7 +22,6 @@ void EarlyList::start(BackgroundRows::Columns columns) {
     } catch (const Error&) {
         // Not a company file, or not one with this list: the window's own opening and
         // loading tell what is wrong.
-        rows_.reset();
         connection_.close();
     }
 }
@@ -42,7 +41,7 @@ bool EarlyList::unchanged() {
     started();
     rows_.reset(); // the statement ends, and with it the reading of the file
     try {
-        return connection_.isOpen() && dataVersion() == version_;
+        return dataVersion() == version_;
     } catch (const Error&) {
         return false;
     }

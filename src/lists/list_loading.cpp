@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel::lists {
@@ -156,6 +157,22 @@ QString flagOf(QByteArrayView bytes) {
     return textOf(bytes);
 }
 
+// Starts `reading` with `arguments`, then runs `meanwhile` on this thread, also when the
+// start fails: the caller's work beside the reading is done either way.
+template <typename... Arguments>
+void startReading(std::optional<BackgroundRows>& reading, const std::function<void()>& meanwhile,
+                  Arguments&&... arguments) {
+    try {
+        reading.emplace(std::forward<Arguments>(arguments)...);
+    } catch (...) {
+        if (meanwhile)
+            meanwhile();
+        throw;
+    }
+    if (meanwhile)
+        meanwhile();
+}
+
 // Makes the rows of the batches `reading` hands out, as the list shows them. The first
 // row that cannot be read ends the list with its error, and the rows before it stay: a
 // row left out by the dates does not count, whatever its block holds.
@@ -209,27 +226,18 @@ void readDocuments(db::Connection& dqd, const QString& sql, bool betweenDates, c
                    const MoneyFormat& money, QList<ListRow>& rows,
                    const std::function<void()>& meanwhile, EarlyList* early) {
     const bool stopAtUnreadableTotal = !betweenDates;
-    bool meanwhileRun = false;
-    const auto runMeanwhile = [&] {
-        if (meanwhile && !meanwhileRun)
-            meanwhile();
-        meanwhileRun = true;
-    };
+    std::function<void()> afterStart = meanwhile;
     if (early && early->reads(dqd.path(), sql, stopAtUnreadableTotal)) {
-        runMeanwhile();
+        if (meanwhile)
+            meanwhile();
+        afterStart = nullptr; // done already
         const qsizetype before = rows.size();
         if (madeFromEarlyList(*early, betweenDates, span, money, rows))
             return;
         rows.resize(before);
     }
     std::optional<BackgroundRows> reading;
-    try {
-        reading.emplace(dqd, sql, documentQueryColumns, stopAtUnreadableTotal);
-    } catch (...) {
-        runMeanwhile();
-        throw;
-    }
-    runMeanwhile();
+    startReading(reading, afterStart, dqd, sql, documentQueryColumns, stopAtUnreadableTotal);
     makeRows(*reading, betweenDates, span, money, rows);
 }
 
@@ -321,18 +329,10 @@ void readCatalogue(db::Connection& dqd, const QString& columns, const QString& t
         sql += QStringLiteral(" WHERE ") + name + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
     sql += QStringLiteral(" ORDER BY ") + key + QStringLiteral(" COLLATE NoCase;");
     std::optional<BackgroundRows> reading;
-    try {
-        reading.emplace(dqd, sql,
-                        BackgroundRows::Columns{int(catalogueColumnCount), BackgroundRows::noBlock},
-                        false, BackgroundRows::Totals::SecondThread,
-                        inQuery ? QList<QByteArray>{likeAnywhere(folded)} : QList<QByteArray>{});
-    } catch (...) {
-        if (meanwhile)
-            meanwhile();
-        throw;
-    }
-    if (meanwhile)
-        meanwhile();
+    startReading(reading, meanwhile, dqd, sql,
+                 BackgroundRows::Columns{int(catalogueColumnCount), BackgroundRows::noBlock}, false,
+                 BackgroundRows::Totals::SecondThread,
+                 inQuery ? QList<QByteArray>{likeAnywhere(folded)} : QList<QByteArray>{});
     while (BackgroundRows::Batch* batch = reading->next()) {
         for (qsizetype i = 0, count = batch->rowCount(); i < count; ++i) {
             if (filtering && !containsFoldedUtf8(batch->cell(i, 1), folded))
